@@ -1,0 +1,14 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# Each becomes the target PkgConfig::<module>.
+foreach(module IN ITEMS
+    sdl2 egl glesv2
+    freetype2 harfbuzz libunibreak
+    stb vorbisfile vorbisenc kissfft-float
+    fmt spdlog
+    libcurl libenet
+    sqlite3 libsodium libsecret-1
+    fluidsynth)
+  pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
+endforeach()

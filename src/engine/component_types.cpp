@@ -1,0 +1,10 @@
+#include "engine/component_types.h"
+
+#include "engine/scene/collider.h"
+#include "engine/scene/template.h"
+
+namespace velmo {
+
+void AddEngineComponents(ComponentTypes& types) { types.Add<Collider>(); }
+
+}  // namespace velmo

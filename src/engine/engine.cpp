@@ -1,0 +1,61 @@
+#include "engine/engine.h"
+
+#include "engine/base/file.h"
+#include "engine/component_types.h"
+#include "engine/host/host.h"
+#include "engine/host/main_thread_queue.h"
+#include "engine/host/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/template.h"
+
+namespace velmo {
+
+std::string SharedFolder(const std::string& name) { return ProgramFolder() + "/../share/velmo/" + name; }
+
+Host& CurrentHost() { return Engine::Current().m_host; }
+
+Engine& Engine::Current() { return *Service<Engine*>(); }
+
+Engine::Engine(Host& host, EngineSettings settings)
+    : m_host(host), m_settings(std::move(settings)), m_outerServices(Services::MakeCurrent(&m_services)) {
+  Service<Engine*>() = this;
+  Time::SetScale(1);  // starts the clocks
+  AddEngineComponents(Service<ComponentTypes>());
+}
+
+Engine::~Engine() {
+  Service<Scene>().AnnounceQuit();
+  Service<Scene>().DestroyAll();
+  m_services.Clear();
+  Services::MakeCurrent(m_outerServices);
+}
+
+void Engine::RunFrame() {
+  Scene& scene = Service<Scene>();
+  Scheduler& routines = Service<Scheduler>();
+
+  TakeInput();
+  MainThreadQueue::Current()->Drain();
+  scene.RunStarts();
+  scene.Run(Phase::Update);
+  routines.ResumeAfterUpdates();
+  scene.Run(Phase::Animate);
+  scene.Run(Phase::LateUpdate);
+  routines.ResumeAtEndOfFrame();
+  scene.DestroyDoomed();
+}
+
+void Engine::TakeInput() {
+  m_events.clear();
+  m_host.AwaitFrame(m_events);
+  Time::BeginFrame(m_host.MonotonicSeconds());
+  Service<InputState>().BeginFrame(m_events);
+  for (const HostEvent& event : m_events) {
+    if (const auto* pause = std::get_if<PauseEvent>(&event)) Service<Scene>().AnnouncePause(pause->paused);
+    if (std::holds_alternative<QuitEvent>(event)) Quit();
+  }
+}
+
+}  // namespace velmo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/host/host.h"
+
+namespace velmo {
+
+// A host without a window, whose every frame takes exactly the same time and no time at all to wait for.
+class SimulatedHost : public Host {
+ public:
+  // What its owner may set.
+  Platform platform = Platform::Desktop;
+  glm::ivec2 screenSize{1280, 720};
+  double frameSeconds = 1.0 / 60;
+  double unixSecondsAtStart = 1'717'243'200;  // 2024-06-01 12:00 UTC
+  std::uint32_t seed = 1;
+
+  // What the game has asked for.
+  int targetFrameRate = 0;
+  bool screenMaySleep = true;
+  bool takingText = false;
+  std::string clipboard;
+  std::vector<std::string> openedLinks;
+
+  // Arrives with the next frame.
+  void Post(HostEvent event) { m_posted.push_back(std::move(event)); }
+
+  Platform Kind() const override { return platform; }
+  void AwaitFrame(std::vector<HostEvent>& events) override;
+  void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+  double MonotonicSeconds() const override { return m_elapsed; }
+  double UnixSeconds() const override { return unixSecondsAtStart + m_elapsed; }
+  std::uint32_t RandomSeed() const override { return seed; }
+  glm::ivec2 ScreenSize() const override { return screenSize; }
+  void AllowScreenSleep(bool allowed) override { screenMaySleep = allowed; }
+  void BeginTextInput(Vec2) override { takingText = true; }
+  void EndTextInput() override { takingText = false; }
+  std::string Clipboard() const override { return clipboard; }
+  void SetClipboard(const std::string& text) override { clipboard = text; }
+
+ private:
+  bool OpenBrowser(const std::string& url) override;
+
+  double m_elapsed = 0;
+  std::vector<HostEvent> m_posted;
+};
+
+}  // namespace velmo

@@ -1,0 +1,31 @@
+#include "bake/job.h"
+
+namespace velmo::bake {
+namespace {
+
+// Content that the game reads as it is written.
+void AddCopyJobs(Jobs& jobs) {
+  constexpr std::pair<const char*, const char*> kFolders[] = {
+      {"content/tables", "resources/Config/"},     {"content/texts", "resources/UILabel/"},
+      {"content/templates", "resources/Prefabs/"}, {"content/materials", "resources/Material/"},
+      {"content/shaders", "resources/Shaders/"},   {"content/packaged", "packaged/"},
+  };
+  for (const auto& folders : kFolders) {
+    const std::string from = folders.first;
+    const std::string to = folders.second;
+    jobs.push_back({from, {from, "tools/bake/all_jobs.cpp"}, [=](Workbench& bench) {
+                      for (const std::string& file : bench.List(from))
+                        bench.Write(to + file, bench.Read(from + "/" + file));
+                    }});
+  }
+}
+
+}  // namespace
+
+Jobs AllJobs([[maybe_unused]] const Workbench& bench) {
+  Jobs jobs;
+  AddCopyJobs(jobs);
+  return jobs;
+}
+
+}  // namespace velmo::bake
