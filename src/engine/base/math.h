@@ -43,6 +43,8 @@ struct Ray {
 Quat FromEuler(Vec3 degrees);
 // Each angle from 0 up to 360.
 Vec3 ToEuler(Quat rotation);
+// An angle from 0 up to 360 as one from -180 to 180.
+inline float SignedDegrees(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 Quat AngleAxis(float degrees, Vec3 axis);
 // Takes z to `forward`, and y as near to `up` as that allows.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
