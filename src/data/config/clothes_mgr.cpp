@@ -1,0 +1,35 @@
+#include "data/config/clothes_mgr.h"
+
+#include "engine/base/file.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+
+namespace velmo {
+
+ClothesMgr& ClothesMgr::Instance() { return Service<ClothesMgr>(); }
+
+std::string ClothesMgr::ReadJsonPath(const std::string& clothesName) {
+  return Engine::Current().Settings().dataFolder + "/" + clothesName + ".json";
+}
+
+std::shared_ptr<const ClothesJsonData> ClothesMgr::Load(const std::string& clothesName) {
+  if (const auto known = m_jsonDict.find(clothesName); known != m_jsonDict.end()) return known->second;
+
+  const std::string path = ReadJsonPath(clothesName);
+  const std::string text = ReadFile(path).value_or("");
+  if (text.empty()) {
+    Log::Error("不存在json文件,路径Path={}", path);
+    return nullptr;
+  }
+  try {
+    const auto description = std::make_shared<ClothesJsonData>(ClothesJsonData::Parse(text));
+    return m_jsonDict[clothesName] = description;
+  } catch (const std::exception& error) {
+    Log::Error("{}: {}", path, error.what());
+    return nullptr;
+  }
+}
+
+void ClothesMgr::OnDestroy() { m_jsonDict.clear(); }
+
+}  // namespace velmo

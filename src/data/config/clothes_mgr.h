@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "data/config/clothes_json_data.h"
+
+namespace velmo {
+
+// Reads each costume file of the data folder once.
+class ClothesMgr {
+ public:
+  static ClothesMgr& Instance();
+
+  // Null, with an error in the log, when the file is missing, empty or broken; the next call tries it again.
+  std::shared_ptr<const ClothesJsonData> Load(const std::string& clothesName);
+  static std::string ReadJsonPath(const std::string& clothesName);
+
+  // Forgets everything.
+  void OnDestroy();
+
+ private:
+  std::map<std::string, std::shared_ptr<const ClothesJsonData>> m_jsonDict;
+};
+
+}  // namespace velmo
