@@ -5,6 +5,7 @@
 #include "engine/host/host.h"
 #include "engine/host/main_thread_queue.h"
 #include "engine/host/time.h"
+#include "engine/host/web_request.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
@@ -38,6 +39,7 @@ void Engine::RunFrame() {
 
   TakeInput();
   MainThreadQueue::Current()->Drain();
+  WebRequest::AdvanceAll();
   scene.RunStarts();
   scene.Run(Phase::Update);
   routines.ResumeAfterUpdates();

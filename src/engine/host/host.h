@@ -21,6 +21,10 @@ class Host {
   virtual void AwaitFrame(std::vector<HostEvent>& events) = 0;
   virtual void SetTargetFrameRate(int framesPerSecond) = 0;
 
+  // How long the next frame waits for web requests that have been out this long on the wall clock. On a real
+  // clock it never does.
+  virtual double SecondsToAwaitWeb(double /*secondsOut*/) const { return 0; }
+
   // Seconds since some moment before the first frame; never goes back.
   virtual double MonotonicSeconds() const = 0;
   // The device's clock, which the player can set.

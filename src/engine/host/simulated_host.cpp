@@ -1,11 +1,18 @@
 #include "engine/host/simulated_host.h"
 
+#include <algorithm>
+
 namespace velmo {
 
 void SimulatedHost::AwaitFrame(std::vector<HostEvent>& events) {
   m_elapsed += frameSeconds;
   events.insert(events.end(), m_posted.begin(), m_posted.end());
   m_posted.clear();
+}
+
+double SimulatedHost::SecondsToAwaitWeb(double secondsOut) const {
+  constexpr double kPromptSeconds = 1;
+  return waitsForWeb ? std::max(kPromptSeconds - secondsOut, frameSeconds) : 0;
 }
 
 bool SimulatedHost::OpenBrowser(const std::string& url) {

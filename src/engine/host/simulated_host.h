@@ -13,6 +13,9 @@ class SimulatedHost : public Host {
   double frameSeconds = 1.0 / 60;
   double unixSecondsAtStart = 1'717'243'200;  // 2024-06-01 12:00 UTC
   std::uint32_t seed = 1;
+  // The clock stands still for a prompt server, so that its reply is always there in the next frame, and
+  // keeps to real time for a slow one. Without this, a time-out takes no time either.
+  bool waitsForWeb = true;
 
   // What the game has asked for.
   int targetFrameRate = 0;
@@ -27,6 +30,7 @@ class SimulatedHost : public Host {
   Platform Kind() const override { return platform; }
   void AwaitFrame(std::vector<HostEvent>& events) override;
   void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+  double SecondsToAwaitWeb(double secondsOut) const override;
   double MonotonicSeconds() const override { return m_elapsed; }
   double UnixSeconds() const override { return unixSecondsAtStart + m_elapsed; }
   std::uint32_t RandomSeed() const override { return seed; }
