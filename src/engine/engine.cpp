@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/file.h"
+#include "engine/store/preferences.h"
 #include "engine/component_types.h"
 #include "engine/host/host.h"
 #include "engine/host/main_thread_queue.h"
@@ -53,11 +55,18 @@ void Engine::TakeInput() {
   m_events.clear();
   m_host.AwaitFrame(m_events);
   Time::BeginFrame(m_host.MonotonicSeconds());
+  Service<Audio>().Advance(Time::RealDelta());
   Service<InputState>().BeginFrame(m_events);
   for (const HostEvent& event : m_events) {
-    if (const auto* pause = std::get_if<PauseEvent>(&event)) Service<Scene>().AnnouncePause(pause->paused);
+    if (const auto* pause = std::get_if<PauseEvent>(&event)) SetPaused(pause->paused);
     if (std::holds_alternative<QuitEvent>(event)) Quit();
   }
+}
+
+void Engine::SetPaused(bool paused) {
+  Service<Audio>().paused = paused;
+  Service<Scene>().AnnouncePause(paused);
+  if (paused) Preferences().Flush();
 }
 
 }  // namespace velmo

@@ -24,6 +24,7 @@ struct EngineSettings {
   std::string resourceFolder = SharedFolder("resources");
   std::string packagedFolder = SharedFolder("packaged");  // shipped files that are not resources
   bool debugBuild = kDebugBuild;
+  bool useKeyring = false;  // may keep a key in the desktop's Secret Service
 };
 
 // One running game: its scene, its services and its frame. It is its thread's current engine for as long as
@@ -48,6 +49,7 @@ class Engine {
   friend Host& CurrentHost();
 
   void TakeInput();
+  void SetPaused(bool paused);
 
   Host& m_host;
   EngineSettings m_settings;

@@ -1,5 +1,6 @@
 #include "engine/base/file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,12 +29,13 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return content;
 }
 
-void ReplaceFile(const std::string& path, std::string_view content) {
+void ReplaceFile(const std::string& path, std::string_view content, Readers readers) {
   static std::atomic<unsigned> drafts;
   const std::string draft = fmt::format("{}.{}-{}.part", path, getpid(), drafts++);
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
 
+  if (readers == Readers::Owner) close(creat(draft.c_str(), S_IRUSR | S_IWUSR));
   std::ofstream file(draft, std::ios::binary);
   file.write(content.data(), std::ssize(content));
   file.close();

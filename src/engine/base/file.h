@@ -12,9 +12,11 @@ bool FileExists(const std::string& path);
 // Nothing when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
+enum class Readers { Anyone, Owner };
+
 // A reader, or a kill at any moment, finds the old content or the new, never a part. Makes the folders on the
 // way; fails with the path and the reason.
-void ReplaceFile(const std::string& path, std::string_view content);
+void ReplaceFile(const std::string& path, std::string_view content, Readers readers = Readers::Anyone);
 
 // The files below a folder, relative to it and sorted; none when there is no such folder.
 std::vector<std::string> ListFiles(const std::string& folder);
