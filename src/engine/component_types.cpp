@@ -1,14 +1,19 @@
 #include "engine/component_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/spring_bone.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/template.h"
 
 namespace velmo {
 
-void AddEngineComponents(ComponentTypes& types) { 
+void AddEngineComponents(ComponentTypes& types) {
   types.Add<Collider>();
   types.Add<AudioSource>();
- }
+
+  types.Add<Animator, ClipPlayer, SpringBone, SpringCapsule, SpringPlane>();
+}
 
 }  // namespace velmo
