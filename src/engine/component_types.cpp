@@ -4,6 +4,9 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/spring_bone.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/template.h"
 
@@ -12,7 +15,7 @@ namespace velmo {
 void AddEngineComponents(ComponentTypes& types) {
   types.Add<Collider>();
   types.Add<AudioSource>();
-
+  types.Add<Camera, Light, MeshRenderer, SkinnedMeshRenderer, ParticleSystem>();
   types.Add<Animator, ClipPlayer, SpringBone, SpringCapsule, SpringPlane>();
 }
 

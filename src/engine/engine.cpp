@@ -2,16 +2,17 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/file.h"
-#include "engine/store/preferences.h"
 #include "engine/component_types.h"
 #include "engine/host/host.h"
 #include "engine/host/main_thread_queue.h"
 #include "engine/host/time.h"
 #include "engine/host/web_request.h"
 #include "engine/input/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/template.h"
+#include "engine/store/preferences.h"
 
 namespace velmo {
 
@@ -47,6 +48,7 @@ void Engine::RunFrame() {
   routines.ResumeAfterUpdates();
   scene.Run(Phase::Animate);
   scene.Run(Phase::LateUpdate);
+  Service<Graphics>().DrawFrame();
   routines.ResumeAtEndOfFrame();
   scene.DestroyDoomed();
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/model.h"
 #include "engine/scene/fields.h"
 #include "engine/service.h"
 
@@ -89,6 +90,7 @@ class TreeBuilder {
 }  // namespace
 
 std::shared_ptr<Template> Template::Decode(const ResourceFile& file) {
+  if (file.extension == ".glb") return std::make_shared<Template>(DecodeModel(file));
   const Json json = ParseJson(file.bytes);
   return std::make_shared<Template>(TreeBuilder().Build(json, file.Name()));
 }

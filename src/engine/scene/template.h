@@ -8,8 +8,8 @@
 
 namespace velmo {
 
-// A tree of objects to be copied into the scene. In its JSON, keys in lower case describe the object and keys
-// that begin with a capital are its components:
+// A tree of objects to be copied into the scene: a model (render/model.h), or JSON, in which keys in lower
+// case describe the object and keys that begin with a capital are its components:
 //
 //   {
 //     "name": "HomeBtn",                          the root is named after the file unless it says otherwise
@@ -23,7 +23,7 @@ namespace velmo {
 //   }
 class Template {
  public:
-  static constexpr std::string_view kExtensions[] = {".json"};
+  static constexpr std::string_view kExtensions[] = {".json", ".glb"};
   static std::shared_ptr<Template> Decode(const ResourceFile& file);
 
   explicit Template(std::unique_ptr<SceneObject> root) : m_root(std::move(root)) {}

@@ -1,0 +1,144 @@
+#include "engine/render/gl/device.h"
+
+#include <algorithm>
+
+#include "engine/host/host.h"
+#include "engine/render/gl/meshes.h"
+#include "engine/render/gl/windowless_context.h"
+
+namespace velmo {
+namespace {
+
+bool Mentions(GLenum property, std::initializer_list<std::string_view> words) {
+  const auto* const text = reinterpret_cast<const char*>(glGetString(property));
+  return text && std::ranges::any_of(words, [&](std::string_view word) {
+           return std::string_view(text).find(word) != std::string_view::npos;
+         });
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+enum class Depth { Ignore, Test };
+
+void Apply(DrawState state, Depth depth) {
+  Switch(GL_DEPTH_TEST, depth == Depth::Test);
+  glDepthMask(state.blend == Blend::Opaque);
+  Switch(GL_CULL_FACE, state.cull != Cull::Off);
+  glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
+  Switch(GL_BLEND, state.blend != Blend::Opaque);
+  if (state.blend == Blend::Alpha)
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (state.blend == Blend::Add) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  if (state.blend == Blend::Multiply) glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+}
+
+}  // namespace
+
+struct Device::Parts {
+  std::unique_ptr<gl::WindowlessContext> context;  // first, so that it outlives the objects made in it
+  gl::Textures textures;
+  gl::Programs programs;
+  gl::Meshes meshes;
+};
+
+Device::Device(Context context) {
+  m_parts = std::make_unique<Parts>(context == Context::Windowless ? std::make_unique<gl::WindowlessContext>()
+                                                                   : nullptr);
+  m_software = Mentions(GL_RENDERER, {"llvmpipe", "softpipe"});
+  m_halfFloat = Mentions(GL_EXTENSIONS, {"GL_EXT_color_buffer_half_float", "GL_EXT_color_buffer_float"});
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+}
+
+Device::~Device() { MakeCurrent(); }
+
+void Device::MakeCurrent() {
+  if (m_parts->context) m_parts->context->MakeCurrent();
+}
+
+void Device::Target(const RenderTexture* target) {
+  m_targetSize = target ? target->Size() : CurrentHost().ScreenSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, target ? m_parts->textures.FramebufferOf(*target) : 0);
+  glViewport(0, 0, m_targetSize.x, m_targetSize.y);
+}
+
+void Device::TargetSamples(glm::ivec2 size) {
+  m_targetSize = size;
+  glBindFramebuffer(GL_FRAMEBUFFER, m_parts->textures.MultisampleFramebuffer(size));
+  glViewport(0, 0, size.x, size.y);
+}
+
+void Device::ResolveSamples(const RenderTexture& target) {
+  const glm::ivec2 size = target.Size();
+  Target(&target);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_parts->textures.MultisampleFramebuffer(size));
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Device::Clear(Color color) {
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool Device::Use(const Look& look) {
+  const gl::Program& program = m_parts->programs.For(look);
+  if (!program.Use()) return false;
+  program.SetUniforms(look, m_parts->textures);
+  return true;
+}
+
+void Device::DrawSubMesh(const MeshRenderer& renderer, std::size_t subMesh, const Look& look,
+                         DrawState state) {
+  m_parts->meshes.Bind(renderer);
+  if (!Use(look)) return;
+  Apply(state, Depth::Test);
+  const Mesh::SubMesh& part = renderer.mesh->subMeshes[subMesh];
+  glDrawElements(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(part.firstIndex * sizeof(std::uint32_t)));
+}
+
+void Device::DrawCover(const Look& look) {
+  if (!Use(look)) return;
+  m_parts->meshes.BindNothing();
+  Apply({look.material.state.blend, Cull::Off}, Depth::Ignore);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void Device::DrawFlat(const DrawList& list, const Material& material) {
+  m_flatUniforms.Set("u_targetSize", Vec4(m_targetSize, 1.0f / Vec2(m_targetSize)));
+  m_parts->meshes.Bind(list.Vertices());
+  Apply({Blend::Alpha, Cull::Off}, Depth::Ignore);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (!Use({material.GetShader(), batch.texture ? 1 : 0, material, {&m_flatUniforms}})) continue;
+    m_parts->textures.Bind(0, batch.texture);
+    Switch(GL_SCISSOR_TEST, batch.clip.has_value());
+    if (batch.clip) {
+      const glm::ivec2 size = glm::max(batch.clip->high - batch.clip->low, 0);
+      glScissor(batch.clip->low.x, batch.clip->low.y, size.x, size.y);
+    }
+    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+Image Device::Read(const RenderTexture& texture) {
+  Image image(texture.Size());
+  Target(&texture);
+  glReadPixels(0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  for (int top = 0, bottom = image.size.y - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(&image.At(0, top), &image.At(0, top) + image.size.x, &image.At(0, bottom));
+  }
+  return image;
+}
+
+void Device::Finish() { glFinish(); }
+
+void Device::ForgetTheDead() {
+  m_parts->textures.ForgetTheDead();
+  m_parts->programs.ForgetTheDead();
+  m_parts->meshes.ForgetTheDead();
+}
+
+}  // namespace velmo

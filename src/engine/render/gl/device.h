@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/look.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace velmo {
+
+// The one way to GL: targets, and the three kinds of draw. It knows nothing of cameras or lights.
+class Device {
+ public:
+  enum class Context { Current, Windowless };
+
+  explicit Device(Context context);
+  ~Device();
+
+  // Before any of the rest, in case another engine has drawn on this thread.
+  void MakeCurrent();
+  // Whether the processor does the drawing.
+  bool IsSoftware() const { return m_software; }
+  bool SupportsHalfFloat() const { return m_halfFloat; }
+
+  // Null is the window.
+  void Target(const RenderTexture* target);
+  // Draws into several samples a pixel, until they are resolved into a texture of the same size.
+  void TargetSamples(glm::ivec2 size);
+  void ResolveSamples(const RenderTexture& target);
+  // The depth too.
+  void Clear(Color color);
+
+  void DrawSubMesh(const MeshRenderer& renderer, std::size_t subMesh, const Look& look, DrawState state);
+  // One triangle over the whole target, whose corners the shader makes from gl_VertexID.
+  void DrawCover(const Look& look);
+  // Pass 0 of the material draws the batches without a texture, and pass 1 those with one.
+  void DrawFlat(const DrawList& list, const Material& material);
+
+  Image Read(const RenderTexture& texture);
+  // Waits until everything is drawn.
+  void Finish();
+  // Frees the video memory of the textures, meshes and shaders that are gone.
+  void ForgetTheDead();
+
+ private:
+  struct Parts;
+
+  bool Use(const Look& look);
+
+  std::unique_ptr<Parts> m_parts;
+  glm::ivec2 m_targetSize{0};
+  Properties m_flatUniforms;
+  bool m_software = false;
+  bool m_halfFloat = false;
+};
+
+}  // namespace velmo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/gl/textures.h"
+#include "engine/render/look.h"
+
+namespace velmo::gl {
+
+// One variant of a shader, compiled. One that does not compile logs why, once, and draws nothing.
+class Program {
+ public:
+  // `captured` names the vertex outputs that transform feedback writes.
+  Program(const Shader& shader, const std::string& defines, std::span<const char* const> captured = {});
+  ~Program() { glDeleteProgram(m_name); }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // False when it did not compile.
+  bool Use() const;
+  void SetUniforms(const Look& look, Textures& textures) const;
+
+ private:
+  struct Uniform {
+    std::string name;
+    GLint location;
+    GLenum type;
+  };
+
+  void ListUniforms();
+
+  GLuint m_name = glCreateProgram();
+  bool m_linked = false;
+  std::vector<Uniform> m_uniforms;
+};
+
+// Compiles each variant when it is first drawn with.
+class Programs {
+ public:
+  const Program& For(const Look& look);
+  void ForgetTheDead() { m_twins.ForgetTheDead(); }
+
+ private:
+  using Variant = std::pair<int, unsigned>;  // the pass, and a bit for each of the shader's keywords
+
+  Twins<std::map<Variant, Program>> m_twins;
+};
+
+}  // namespace velmo::gl

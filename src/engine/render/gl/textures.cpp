@@ -1,0 +1,79 @@
+#include "engine/render/gl/textures.h"
+
+namespace velmo::gl {
+namespace {
+
+// Uploads use a unit of their own, so that they disturb nothing that is bound for a draw.
+constexpr GLenum kUploadUnit = GL_TEXTURE15;
+constexpr int kSamples = 4;
+
+struct Layout {
+  GLint internalFormat;
+  GLenum format;
+  GLenum type;
+  GLint filter;
+};
+
+// By PixelFormat.
+constexpr Layout kLayouts[] = {
+    {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR},
+    {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, GL_LINEAR},
+    {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_NEAREST},
+};
+
+void Upload(const Texture& texture, GLuint name) {
+  const Layout& layout = kLayouts[static_cast<int>(texture.Format())];
+  const std::vector<Pixel>& pixels = texture.Pixels().pixels;
+  const GLint wrap = texture.sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glActiveTexture(kUploadUnit);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexImage2D(GL_TEXTURE_2D, 0, layout.internalFormat, texture.Size().x, texture.Size().y, 0, layout.format,
+               layout.type, pixels.empty() ? nullptr : pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, layout.filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  texture.sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : layout.filter);
+  if (texture.sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void AttachSamples(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 size) {
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+}  // namespace
+
+Textures::Twin& Textures::TwinOf(const Texture& texture) {
+  return m_twins.Of(texture.Version(), [&](const Twin& twin) { Upload(texture, twin.texture); });
+}
+
+void Textures::Bind(int unit, const Texture* texture) {
+  const GLuint name = TwinOf(texture ? *texture : *m_white).texture;
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, name);
+}
+
+GLuint Textures::FramebufferOf(const RenderTexture& texture) {
+  Twin& twin = TwinOf(texture);
+  if (twin.framebuffer) return *twin.framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, twin.framebuffer.emplace());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, twin.texture, 0);
+  if (texture.Depth()) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D,
+                           TwinOf(*texture.Depth()).texture, 0);
+  }
+  return *twin.framebuffer;
+}
+
+GLuint Textures::MultisampleFramebuffer(glm::ivec2 size) {
+  if (m_samples && m_samples->size == size) return m_samples->framebuffer;
+  m_samples.emplace(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, m_samples->framebuffer);
+  AttachSamples(GL_COLOR_ATTACHMENT0, m_samples->color, GL_RGBA8, size);
+  AttachSamples(GL_DEPTH_ATTACHMENT, m_samples->depth, GL_DEPTH_COMPONENT24, size);
+  return m_samples->framebuffer;
+}
+
+}  // namespace velmo::gl

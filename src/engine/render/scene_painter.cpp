@@ -1,0 +1,176 @@
+#include "engine/render/scene_painter.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/gl/device.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/live_list.h"
+
+namespace velmo {
+namespace {
+
+constexpr int kShadowMapEdge = 256;  // the casters are drawn at twice this
+constexpr Vec3 kDefaultLightEuler{35, 155, 0};
+
+// False only when the whole box lies beyond one side of the view.
+bool MayBeSeen(const Bounds& bounds, const Mat4& viewProjection) {
+  if (bounds.IsEmpty()) return false;
+  glm::bvec3 allBelow{true};
+  glm::bvec3 allAbove{true};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec4 clip = viewProjection * Vec4(bounds.Corner(corner), 1);
+    allBelow = allBelow && glm::lessThan(Vec3(clip), Vec3(-clip.w));
+    allAbove = allAbove && glm::greaterThan(Vec3(clip), Vec3(clip.w));
+  }
+  return !glm::any(allBelow || allAbove);
+}
+
+// Takes in the casters. It grows in steps and moves by whole texels, so that a still shadow does not shimmer.
+Mat4 FitShadowProjection(const Bounds& seen) {
+  constexpr float kStep = 0.5f;
+  constexpr float kRoomForBlur = 0.1f;
+  const Vec3 half = (seen.high - seen.low) / 2.0f;
+  const float reach = std::ceil((glm::max(half.x, half.y) + kRoomForBlur) / kStep) * kStep;
+  const float texel = 2 * reach / kShadowMapEdge;
+  const Vec2 centre = glm::round(Vec2(seen.Centre()) / texel) * texel;
+  return glm::orthoLH_NO(centre.x - reach, centre.x + reach, centre.y - reach, centre.y + reach,
+                         seen.low.z - kRoomForBlur, seen.high.z + kRoomForBlur);
+}
+
+bool Shows(const Camera& camera, const MeshRenderer& renderer) {
+  return renderer.mesh && (camera.cullingMask & MaskOf(renderer.Object().layer));
+}
+
+Cull Opposite(Cull cull) { return cull == Cull::Off ? cull : cull == Cull::Back ? Cull::Front : Cull::Back; }
+
+}  // namespace
+
+template <class Filter>
+void ScenePainter::AddItems(const MeshRenderer& renderer, float distance, Filter wanted) {
+  const std::size_t count = std::min(renderer.mesh->subMeshes.size(), renderer.materials.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const Material* const material = renderer.materials[i].get();
+    if (material && wanted(*material)) m_items.push_back({&renderer, material, i, distance, m_items.size()});
+  }
+}
+
+void ScenePainter::DrawShadows() {
+  const Light* const light = LiveList<Light>().empty() ? nullptr : LiveList<Light>().front();
+  const Quat rotation = light ? light->Object().Rotation() : FromEuler(kDefaultLightEuler);
+  m_uniforms.Set("u_toLight", rotation * -kForward);
+  m_uniforms.Set("u_lightColor", light ? light->color : kWhite);
+
+  const Bounds casters = light && light->softShadows ? GatherCasters() : Bounds();
+  Service<ShaderGlobals>().keywords.Set("SHADOWS", !casters.IsEmpty());
+  if (casters.IsEmpty()) return;
+
+  if (!m_caster) m_caster = Material::WithShader("Engine/ShadowCaster");
+  const Mat4 view = glm::mat4_cast(glm::conjugate(rotation));
+  const Mat4 projection = FitShadowProjection(casters.Transformed(view));
+  const std::shared_ptr<RenderTexture> sharp = m_graphics.Temporary(glm::ivec2(2 * kShadowMapEdge));
+  SetView(view, projection, sharp->Size());
+  m_device.Target(sharp.get());
+  m_device.Clear(Color(0));
+  for (const Item& item : m_items) DrawItem(item, m_caster->GetShader(), 0, item.material->state);
+  Soften(sharp);
+  m_uniforms.Set("u_shadowMatrix", projection * view);
+  m_uniforms.Set("u_shadowMap", m_shadowMap);
+  m_uniforms.Set("u_shadowStrength", light->shadowStrength);
+}
+
+Bounds ScenePainter::GatherCasters() {
+  m_items.clear();
+  Bounds bounds;
+  for (const MeshRenderer* renderer : LiveList<MeshRenderer>()) {
+    if (!renderer->mesh || !renderer->castShadows) continue;
+    const std::size_t before = m_items.size();
+    AddItems(*renderer, 0, [](const Material& material) {
+      return material.GetShader().castsShadows && material.queue == Queue::Opaque;
+    });
+    if (m_items.size() > before) bounds.Include(renderer->WorldBounds());
+  }
+  return bounds;
+}
+
+void ScenePainter::Soften(const std::shared_ptr<RenderTexture>& sharp) {
+  if (!m_blur) m_blur = Material::WithShader("Engine/ShadowBlur");
+  if (!m_shadowMap) m_shadowMap = std::make_shared<RenderTexture>(glm::ivec2(kShadowMapEdge));
+  const std::shared_ptr<RenderTexture> half = m_graphics.Temporary(m_shadowMap->Size());
+  m_blur->properties.Set("_Step", Vec3(1.0f / kShadowMapEdge, 0, 0));
+  m_graphics.Blit(sharp, half.get(), *m_blur);
+  m_blur->properties.Set("_Step", Vec3(0, 1.0f / kShadowMapEdge, 0));
+  m_graphics.Blit(half, m_shadowMap.get(), *m_blur);
+}
+
+void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement,
+                        bool multisample) {
+  Announce(camera);
+  Gather(camera, replacement);
+  SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), target.Size());
+  multisample ? m_device.TargetSamples(target.Size()) : m_device.Target(&target);
+  if (camera.clears) m_device.Clear(camera.background);
+
+  const Keywords& keywords = Service<ShaderGlobals>().keywords;
+  for (const Item& item : m_items) {
+    const Shader& shader = replacement.shader ? *replacement.shader : item.material->GetShader();
+    DrawState state = item.material->state;
+    if (replacement.shader && shader.state.blend != Blend::Opaque) state.blend = shader.state.blend;
+    DrawItem(item, shader, 0, state);
+    if (state.blend == Blend::Opaque && keywords.Has(shader.hullKeyword)) {
+      DrawItem(item, shader, 1, {.cull = Cull::Front});
+    }
+  }
+  if (multisample) m_device.ResolveSamples(target);
+}
+
+// Those who are told may draw other cameras, so this comes before anything is gathered.
+void ScenePainter::Announce(Camera& camera) {
+  const std::vector<MeshRenderer*>& renderers = LiveList<MeshRenderer>();
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    const MeshRenderer& renderer = *renderers[i];
+    if (!renderer.announcesCameras || !Shows(camera, renderer)) continue;
+    if (MayBeSeen(renderer.WorldBounds(), camera.ProjectionMatrix() * camera.ViewMatrix())) {
+      renderer.Object().SendMessage(kWillRenderObject, &camera);
+    }
+  }
+}
+
+void ScenePainter::Gather(const Camera& camera, const Replacement& replacement) {
+  const Mat4 view = camera.ViewMatrix();
+  const Mat4 viewProjection = camera.ProjectionMatrix() * view;
+  m_items.clear();
+  for (const MeshRenderer* renderer : LiveList<MeshRenderer>()) {
+    if (!Shows(camera, *renderer)) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    if (!MayBeSeen(bounds, viewProjection)) continue;
+    AddItems(*renderer, glm::length(Vec3(view * Vec4(bounds.Centre(), 1))), [&](const Material& material) {
+      return replacement.onlyTag.empty() || material.GetShader().tag == replacement.onlyTag;
+    });
+  }
+  std::ranges::sort(m_items, {}, [](const Item& item) {
+    const Queue queue = item.material->queue;
+    const float depth = queue == Queue::Transparent ? -item.distance : item.distance;
+    return std::tuple(queue, item.material->order, depth, item.sequence);
+  });
+}
+
+void ScenePainter::SetView(const Mat4& view, const Mat4& projection, glm::ivec2 size) {
+  m_mirrored = glm::determinant(view) < 0;
+  m_uniforms.Set("u_view", view);
+  m_uniforms.Set("u_viewProjection", projection * view);
+  m_uniforms.Set("u_eye", glm::inverse(view)[3]);
+  m_uniforms.Set("u_targetSize", Vec4(size, 1.0f / Vec2(size)));
+}
+
+void ScenePainter::DrawItem(const Item& item, const Shader& shader, int pass, DrawState state) {
+  const Mat4 toWorld = item.renderer->ToWorld();
+  if (m_mirrored != (glm::determinant(toWorld) < 0)) state.cull = Opposite(state.cull);
+  m_uniforms.Set("u_model", toWorld);
+  m_device.DrawSubMesh(*item.renderer, item.subMesh,
+                       {shader, pass, *item.material, {&item.renderer->properties, &m_uniforms}}, state);
+}
+
+}  // namespace velmo

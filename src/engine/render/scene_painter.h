@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace velmo {
+
+class Device;
+class Graphics;
+
+// Decides what of the scene a camera or the light sees, and in which order it is drawn.
+class ScenePainter {
+ public:
+  ScenePainter(Graphics& graphics, Device& device) : m_graphics(graphics), m_device(device) {}
+
+  // Brings the light and its shadows up to date, for the cameras that follow.
+  void DrawShadows();
+  void Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement, bool multisample);
+
+ private:
+  // One sub-mesh.
+  struct Item {
+    const MeshRenderer* renderer;
+    const Material* material;
+    std::size_t subMesh;
+    float distance;
+    std::size_t sequence;
+  };
+
+  void Announce(Camera& camera);
+  void Gather(const Camera& camera, const Replacement& replacement);
+  Bounds GatherCasters();
+  template <class Filter>
+  void AddItems(const MeshRenderer& renderer, float distance, Filter wanted);
+  void SetView(const Mat4& view, const Mat4& projection, glm::ivec2 size);
+  void DrawItem(const Item& item, const Shader& shader, int pass, DrawState state);
+  void Soften(const std::shared_ptr<RenderTexture>& sharp);
+
+  Graphics& m_graphics;
+  Device& m_device;
+  std::vector<Item> m_items;
+  Properties m_uniforms;
+  bool m_mirrored = false;
+  std::shared_ptr<Material> m_caster;
+  std::shared_ptr<Material> m_blur;
+  std::shared_ptr<RenderTexture> m_shadowMap;
+};
+
+}  // namespace velmo

@@ -1,0 +1,146 @@
+#include <thread>
+
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "support/drawing_test.h"
+
+namespace velmo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kBlack{0, 0, 0, 1};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+using GraphicsDrawing = DrawingTest;
+
+TEST_F(GraphicsDrawing, ShowsTheNearestFrontFaceOnTheCamerasLayers) {
+  AddQuad({0, 0, 2}, {4, 4}, kBlue);
+  AddQuad({0.5f, 0.5f, 1}, {1, 1}, kRed);
+  AddQuad({-0.5f, 0.5f, 1}, {1, 1}, kRed).Object().SetLocalEuler({0, 180, 0});
+  AddQuad({-0.5f, -0.5f, 1}, {1, 1}, kRed).Object().layer = 5;
+  AddQuad({0.5f, -0.5f, 1}, {1, 1}, {0, 1, 0, 0.5f}).materials[0]->MakeTransparent();
+  camera->cullingMask = ~MaskOf(5);
+
+  const Image shot = Shot();
+  EXPECT_THAT(ColorAt(shot, {0.5f, 0.5f}), IsNear(kRed));
+  EXPECT_THAT(ColorAt(shot, {-0.5f, 0.5f}), IsNear(kBlue));
+  EXPECT_THAT(ColorAt(shot, {-0.5f, -0.5f}), IsNear(kBlue));
+  EXPECT_THAT(ColorAt(shot, {0.5f, -0.5f}), IsNear({0, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(GraphicsDrawing, ATextureStandsUprightAndShowsItsEdits) {
+  const auto texture = std::make_shared<Texture>(Image({2, 2}, ToPixel(kBlue)));
+  texture->EditPixels().At(0, 0) = ToPixel(kRed);
+  AddQuad({0, 0, 1}, {2, 2}, kWhite).materials[0]->properties.Set("_MainTex", texture);
+  EXPECT_THAT(ColorAt(Shot(), {-0.9f, 0.9f}), IsNear(kRed));
+
+  texture->EditPixels().At(0, 0) = ToPixel(kGreen);
+  EXPECT_THAT(ColorAt(Shot(), {-0.9f, 0.9f}), IsNear(kGreen));
+}
+
+TEST_F(GraphicsDrawing, BonesAndBlendShapesMoveTheSkin) {
+  const std::shared_ptr<Mesh> mesh = Mesh::Quad();
+  mesh->bindPoses = {Mat4(1), Mat4(1)};
+  mesh->influences.assign(4, {.bones = {1, 0, 0, 0}});
+  mesh->blendShapes = {{"Tall", {{0, kUp}, {1, kUp}}}};
+  SceneObject& bone = SceneObject::Create("Bone");
+  auto& skin = SceneObject::Create("Skin").Add<SkinnedMeshRenderer>();
+  skin.mesh = mesh;
+  skin.materials = {Material::WithShader("Unlit")};
+  skin.bones = {skin.Object(), bone};
+
+  bone.SetPosition({-1, 0, 2});
+  EXPECT_THAT(ColorAt(Shot(), {-0.5f, 0}), IsNear(kWhite));
+  bone.SetPosition({1, 0, 2});
+  EXPECT_THAT(ColorAt(Shot(), {-0.5f, 0}), IsNear(kBlack));
+  EXPECT_THAT(ColorAt(Shot(), {0.5f, 0.4f}), IsNear(kBlack));
+  skin.SetBlendShapeWeight(0, 50);
+  EXPECT_THAT(ColorAt(Shot(), {0.5f, 0.4f}), IsNear(kWhite));
+  EXPECT_THAT(ColorAt(Shot(), {0.5f, 0.6f}), IsNear(kBlack));
+}
+
+TEST_F(GraphicsDrawing, SoftShadowsFallAwayFromTheLightWhileTheyAreOn) {
+  AddQuad({0, 0, 2}, {4, 4}, kWhite, "Matte");
+  AddQuad({-1, 0, 1}, {0.6f, 0.6f}, kRed, "Character");
+  auto& light = SceneObject::Create("Light").Add<Light>();
+  light.Object().SetEuler({0, 45, 0});
+  const Color lit = ColorAt(Shot(), {0, 0});
+
+  light.softShadows = true;
+  const Image shot = Shot();
+  EXPECT_NEAR(ColorAt(shot, {0, 0}).r, lit.r * (1 - light.shadowStrength), 0.02f);
+  EXPECT_THAT(ColorAt(shot, {0.5f, 0}), IsNear(lit));
+  const float atTheEdge = ColorAt(shot, {0.145f, 0}).r;
+  EXPECT_TRUE(atTheEdge > ColorAt(shot, {0, 0}).r && atTheEdge < lit.r) << atTheEdge;
+}
+
+TEST_F(GraphicsDrawing, SlantedEdgesAreSmoothed) {
+  AddQuad({0, 0, 1}, {1, 1}, kWhite).Object().SetLocalEuler({0, 0, 10});
+  const auto greyPixels = [](Smoothing smoothing) {
+    Service<Graphics>().SetSmoothing(smoothing);
+    return std::ranges::count_if(Shot().pixels, [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; });
+  };
+  EXPECT_EQ(greyPixels(Smoothing::None), 0);
+  EXPECT_GT(greyPixels(Smoothing::Filter), kEdge);
+  EXPECT_GT(greyPixels(Smoothing::Multisample), kEdge);
+}
+
+TEST_F(GraphicsDrawing, TheOverlayLiesOverTheSceneWithinItsClip) {
+  AddQuad({0, 0, 1}, {2, 2}, kBlue);
+  const std::shared_ptr<Texture> green = Texture::Plain(kGreen);
+  Service<Graphics>().SetOverlay([&](DrawList& list) {
+    list.AddRectangle(nullptr, {0, 0}, {kEdge / 2, kEdge / 2}, {}, {}, {255, 0, 0, 128});
+    list.SetClip({{{kEdge / 2, kEdge / 2}, {kEdge, kEdge}}});
+    list.AddRectangle(green.get(), {0, 0}, {kEdge, kEdge}, {0, 1}, {1, 0}, Pixel(255));
+  });
+
+  const Image shot = Shot();
+  EXPECT_THAT(ColorAt(shot, {-0.5f, -0.5f}), IsNear({0.5f, 0, 0.5f, 1}));
+  EXPECT_THAT(ColorAt(shot, {0.5f, 0.5f}), IsNear(kGreen));
+  EXPECT_THAT(ColorAt(shot, {0.5f, -0.5f}), IsNear(kBlue));
+}
+
+TEST_F(GraphicsDrawing, APhotographKeepsAClearBackground) {
+  AddQuad({0, 0, 1}, {1, 1}, kRed);
+  camera->background = Color(0);
+  const Image photograph = Service<Graphics>().Photograph(*camera, {40, 20});
+  EXPECT_EQ(photograph.At(20, 10), ToPixel(kRed));
+  EXPECT_EQ(photograph.At(2, 10).a, 0);
+}
+
+TEST_F(GraphicsDrawing, AShaderThatDoesNotCompileIsNamedOnceAndTheRestIsDrawn) {
+  WriteResource("Shaders/Broken.glsl", "void main() { nonsense; }");
+  AddQuad({0, 0, 1}, {1, 1}, kRed, "Broken");
+  AddQuad({0, 0, 2}, {1, 1}, kBlue);
+  Shot();
+  EXPECT_THAT(ColorAt(Shot(), {0, 0}), IsNear(kBlue));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Broken")));
+}
+
+TEST_F(GraphicsDrawing, EachEngineDrawsItsOwnOnAnyThread) {
+  AddQuad({0, 0, 1}, {1, 1}, kRed);
+  Shot();
+  const auto drawAnother = [&] {
+    SimulatedHost otherHost;
+    otherHost.screenSize = {8, 8};
+    const Engine other(otherHost, settings);
+    SceneObject::Create("Camera").Add<Camera>().background = kGreen;
+    EXPECT_THAT(ColorAt(Shot(), {0, 0}), IsNear(kGreen));
+  };
+  const std::jthread beside(drawAnother);
+  drawAnother();
+  EXPECT_THAT(ColorAt(Shot(), {0, 0}), IsNear(kRed));
+}
+
+TEST_F(GraphicsDrawing, ParticlesAreSeen) {
+  Build(R"({"position": [0, 0, 1], "ParticleSystem": {"size": 1, "color": "#00FF00"}})");
+  RunSeconds(0.5);
+  EXPECT_THAT(ColorAt(Shot(), {0.1f, -0.1f}), IsNear(kGreen));
+}
+
+}  // namespace
+}  // namespace velmo
