@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/template.h"
+#include "engine/ui/component_types.h"
 
 namespace velmo {
 
@@ -17,6 +18,7 @@ void AddEngineComponents(ComponentTypes& types) {
   types.Add<AudioSource>();
   types.Add<Camera, Light, MeshRenderer, SkinnedMeshRenderer, ParticleSystem>();
   types.Add<Animator, ClipPlayer, SpringBone, SpringCapsule, SpringPlane>();
+  AddUiComponents(types);
 }
 
 }  // namespace velmo

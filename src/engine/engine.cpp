@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/template.h"
+#include "engine/ui/ui.h"
 #include "engine/store/preferences.h"
 
 namespace velmo {
@@ -27,6 +28,7 @@ Engine::Engine(Host& host, EngineSettings settings)
   Service<Engine*>() = this;
   Time::SetScale(1);  // starts the clocks
   AddEngineComponents(Service<ComponentTypes>());
+  Service<Graphics>().SetOverlay([](DrawList& list) { Ui().Paint(list); });
 }
 
 Engine::~Engine() {
@@ -63,6 +65,7 @@ void Engine::TakeInput() {
     if (const auto* pause = std::get_if<PauseEvent>(&event)) SetPaused(pause->paused);
     if (std::holds_alternative<QuitEvent>(event)) Quit();
   }
+  Ui().TakeInput(m_events);
 }
 
 void Engine::SetPaused(bool paused) {

@@ -1,3 +1,4 @@
+#include "bake/interface/atlas_jobs.h"
 #include "bake/job.h"
 
 namespace velmo::bake {
@@ -25,6 +26,7 @@ void AddCopyJobs(Jobs& jobs) {
 Jobs AllJobs([[maybe_unused]] const Workbench& bench) {
   Jobs jobs;
   AddCopyJobs(jobs);
+  AddAtlasJobs(jobs);
   return jobs;
 }
 

@@ -63,6 +63,7 @@ class FieldList {
   // Names of objects are looked for around `scope`, which data without handles does not need.
   void Read(const Json& json, const SceneObject* scope = nullptr);
   void ReadOne(std::string_view name, const Json& json, const SceneObject* scope);
+  std::string_view FirstName() const { return m_fields.at(0).name; }
   void CopyFrom(const FieldList& original, const CopyMap& copies);
 
  private:

@@ -78,6 +78,7 @@ class TreeBuilder {
     bool enabled = component.Enabled();
     FieldList fields(component);
     fields.Add("enabled", enabled);
+    if (json.is_string()) return fields.ReadOne(fields.FirstName(), json, &component.Object());
     fields.Read(json, &component.Object());
     component.SetEnabled(enabled);
   } catch (const std::exception& error) {

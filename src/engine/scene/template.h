@@ -17,6 +17,7 @@ namespace velmo {
 //     "active": true, "tag": "", "layer": 0,
 //     "position": [0, 0, 0], "euler": [0, 0, 0], "scale": 1,
 //     "Sprite": {"color": "#FFB24E"},             sets fields of the Sprite, adding one if there is none
+//     "Icon": "home",                             a text alone sets a component's first field
 //     "SpringBone": [{"enabled": false}, {}],     the first and the second of their type
 //     "children": [{"name": "Dot"}],              added after those that were copied
 //     "patch": {"Icon": {"active": false}}        the same keys, for descendants by name

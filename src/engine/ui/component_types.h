@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmo {
+
+class ComponentTypes;
+
+void AddUiComponents(ComponentTypes& types);
+
+}  // namespace velmo

@@ -1,0 +1,52 @@
+#include "engine/ui/controls/button.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/paint/painter.h"
+#include "engine/ui/sprite.h"
+
+namespace velmo {
+namespace {
+
+constexpr Color kHoverWash{1, 1, 1, 0.12f};
+constexpr Color kPressWash{0, 0, 0, 0.25f};
+constexpr float kBareRadius = 16;
+
+}  // namespace
+
+void Button::Paint(Painter& painter) {
+  // Washing a button that is the whole screen would look like a fault.
+  if ((!IsHovered() && !IsPressed()) || Where().box.Contains(painter.Screen().Inset(1))) return;
+  const Handle<Sprite> sprite = Object().Get<Sprite>();
+  painter.FillRounded(Where().box, sprite ? sprite->CornerRadius() : kBareRadius,
+                      IsPressed() ? kPressWash : kHoverWash);
+}
+
+void Toggle::SetOn(bool on) {
+  if (on && radio) SwitchSiblingsOff();
+  if (std::exchange(m_on, on) == on) return;
+  ShowMarks();
+  Notify(onChange, on);
+}
+
+void Toggle::Describe(FieldList& fields) {
+  fields.Add("on", m_on);
+  fields.Add("radio", radio);
+  fields.Add("onMark", onMark);
+  fields.Add("offMark", offMark);
+}
+
+void Toggle::ShowMarks() {
+  if (onMark) onMark->SetActive(m_on);
+  if (offMark) offMark->SetActive(!m_on);
+}
+
+void Toggle::SwitchSiblingsOff() {
+  const Handle<SceneObject> parent = Object().Parent();
+  // Counts, because a listener may add siblings.
+  for (std::size_t i = 0; parent && i < parent->Children().size(); ++i) {
+    const Handle<Toggle> sibling = parent->Children()[i]->Get<Toggle>();
+    if (sibling && sibling->radio && sibling.Get() != this) sibling->SetOn(false);
+  }
+}
+
+}  // namespace velmo

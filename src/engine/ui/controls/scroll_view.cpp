@@ -1,0 +1,90 @@
+#include "engine/ui/controls/scroll_view.h"
+
+#include "engine/host/time.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/paint/painter.h"
+#include "engine/ui/ui.h"
+
+namespace velmo {
+namespace {
+
+constexpr float kFriction = 5;        // a second: a glide covers its first speed divided by this
+constexpr float kSpeedTracking = 30;  // a second: how soon the speed follows the pointer's
+constexpr float kRestingSpeed = 10;
+constexpr float kUnitsPerNotch = 140;
+
+constexpr float kBarGap = 6;
+constexpr float kBarWidth = 6;
+constexpr float kShortestBar = 48;
+constexpr Color kBarColor{1, 1, 1, 0.3f};
+
+}  // namespace
+
+void ScrollView::ScrollTo(float offset) {
+  m_offset = std::max(offset, 0.0f);
+  m_speed = m_dragged = 0;
+}
+
+void ScrollView::ScrollTo(const SceneObject& entry) {
+  const Spot* const spot = Ui().Arrange().Find(entry);
+  if (!spot) return;
+  const Box& window = Where().box;
+  const float way = flow == Flow::Row ? spot->box.min.x - window.min.x : window.max.y - spot->box.max.y;
+  ScrollTo(std::min(m_offset + way, m_range));
+}
+
+void ScrollView::Describe(FieldList& fields) { fields.Add("flow", flow); }
+
+void ScrollView::Join(Node& node) {
+  node.layout = this;
+  node.clipsChildren = true;
+}
+
+void ScrollView::PlaceChildren(Node& node) {
+  const Axis axis = AxisOf(flow);
+  Box room = node.spot.box;
+  m_range = std::max(node.MeasureChildren(axis, room.Size().x) - room.Size()[axis], 0.0f);
+  m_offset = std::min(m_offset, m_range);
+  room = room.Union(room.Moved(-Onward() * m_range));
+  node.AnchorChildren(room.Moved(Onward() * m_offset));
+}
+
+void ScrollView::Paint(Painter& painter) {
+  if (m_range <= 0) return;
+  const Box& box = Where().box;
+  const float window = box.Size()[AxisOf(flow)];
+  const float length = std::max(window * window / (window + m_range), kShortestBar);
+  const float start = (window - length) * m_offset / m_range;
+  const Vec2 corner = flow == Flow::Row ? Vec2(box.min.x + start, box.min.y - kBarGap - kBarWidth)
+                                        : Vec2(box.max.x + kBarGap, box.max.y - start - length);
+  Vec2 size(kBarWidth);
+  size[AxisOf(flow)] = length;
+  painter.FillRounded({corner, corner + size}, kBarWidth / 2, kBarColor);
+}
+
+void ScrollView::OnUpdate() {
+  const float delta = Time::RealDelta();
+  if (delta <= 0) return;
+  if (IsPressed() || m_dragged != 0) {
+    m_speed = Lerp(m_speed, std::exchange(m_dragged, 0) / delta, kSpeedTracking * delta);
+  } else if (std::abs(m_speed) > kRestingSpeed) {
+    const float lost = m_speed * (1 - std::exp(-kFriction * delta));
+    ScrollBy(lost / kFriction);
+    m_speed = m_offset > 0 && m_offset < m_range ? m_speed - lost : 0;
+  }
+}
+
+void ScrollView::OnDrag(Vec2, Vec2 movement) {
+  const float way = glm::dot(movement, Onward());
+  ScrollBy(way);
+  m_dragged += way;
+}
+
+bool ScrollView::OnWheel(Vec2 notches) {
+  if (m_range <= 0) return false;
+  const float turn = flow == Flow::Row ? notches.x - notches.y : -notches.y;
+  m_speed += turn * kUnitsPerNotch * kFriction;
+  return true;
+}
+
+}  // namespace velmo
