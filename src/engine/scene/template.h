@@ -51,6 +51,7 @@ class ComponentTypes {
     (m_types.emplace(TypeName(typeid(T)), Type{&MakeComponent<T>, &typeid(T)}), ...);
   }
 
+  bool Has(const std::string& name) const { return m_types.contains(name); }
   const Type& Require(const std::string& name) const;
 
  private:

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmo {
+
+class ComponentTypes;
+
+void AddFaceComponents(ComponentTypes& types);
+
+}  // namespace velmo
