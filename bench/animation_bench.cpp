@@ -4,6 +4,7 @@
 
 #include "engine/animation/pose.h"
 #include "engine/animation/skeletal_clip.h"
+#include "goal.h"
 
 namespace velmo {
 namespace {
@@ -28,8 +29,8 @@ SkeletalClip BusyClip(float pace) {
   return SkeletalClip(std::move(curves));
 }
 
-// The goal is 20 microseconds.
 void TwoBlendedClipsOn150JointsToModelSpace(benchmark::State& state) {
+  SetGoal(state, {.seconds = 20e-6});
   const SkeletalClip first = BusyClip(0.02f);
   const SkeletalClip second = BusyClip(0.05f);
   std::vector<int> parents(kJoints);

@@ -8,12 +8,13 @@
 #include "engine/host/time.h"
 #include "engine/host/web_request.h"
 #include "engine/input/input.h"
+#include "engine/input/motion.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/template.h"
-#include "engine/ui/ui.h"
 #include "engine/store/preferences.h"
+#include "engine/ui/ui.h"
 
 namespace velmo {
 
@@ -61,6 +62,7 @@ void Engine::TakeInput() {
   Time::BeginFrame(m_host.MonotonicSeconds());
   Service<Audio>().Advance(Time::RealDelta());
   Service<InputState>().BeginFrame(m_events);
+  Service<DeviceMotion>().BeginFrame(Input());
   for (const HostEvent& event : m_events) {
     if (const auto* pause = std::get_if<PauseEvent>(&event)) SetPaused(pause->paused);
     if (std::holds_alternative<QuitEvent>(event)) Quit();

@@ -24,7 +24,8 @@ struct EngineSettings {
   std::string resourceFolder = SharedFolder("resources");
   std::string packagedFolder = SharedFolder("packaged");  // shipped files that are not resources
   bool debugBuild = kDebugBuild;
-  bool useKeyring = false;  // may keep a key in the desktop's Secret Service
+  bool loadsTakeOneFrame = false;  // background loads do, so that a simulated run is the same every time
+  bool useKeyring = false;         // may keep a key in the desktop's Secret Service
 };
 
 // One running game: its scene, its services and its frame. It is its thread's current engine for as long as

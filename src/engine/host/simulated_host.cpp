@@ -4,6 +4,8 @@
 
 namespace velmo {
 
+void SimulatedHost::Post(const HostEvent& event) { m_posted.push_back(event); }
+
 void SimulatedHost::AwaitFrame(std::vector<HostEvent>& events) {
   m_elapsed += frameSeconds;
   events.insert(events.end(), m_posted.begin(), m_posted.end());

@@ -25,7 +25,7 @@ class SimulatedHost : public Host {
   std::vector<std::string> openedLinks;
 
   // Arrives with the next frame.
-  void Post(HostEvent event) { m_posted.push_back(std::move(event)); }
+  void Post(const HostEvent& event);
 
   Platform Kind() const override { return platform; }
   void AwaitFrame(std::vector<HostEvent>& events) override;

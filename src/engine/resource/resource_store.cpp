@@ -6,6 +6,7 @@
 #include "engine/base/file.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/host/time.h"
 
 namespace velmo {
 namespace {
@@ -21,6 +22,7 @@ ResourceFile Read(const std::string& folder, std::string_view path, std::string_
 struct ResourceStore::Pending {
   const Kind* kind;
   std::string path;
+  std::uint64_t frame;                         // in which it was begun
   std::future<std::shared_ptr<void>> decoded;  // not valid when there was nothing to do in the background
 };
 
@@ -60,7 +62,7 @@ std::shared_ptr<void> ResourceStore::Load(const Kind& kind, std::string_view pat
 }
 
 std::shared_ptr<ResourceStore::Pending> ResourceStore::Begin(const Kind& kind, std::string_view path) {
-  auto pending = std::make_shared<Pending>(&kind, std::string(path));
+  auto pending = std::make_shared<Pending>(&kind, std::string(path), Time::Frame());
   const std::string_view extension = Locate(kind, path);
   if (extension.empty() || m_loaded[&kind].contains(path)) return pending;
 
@@ -79,8 +81,9 @@ std::shared_ptr<ResourceStore::Pending> ResourceStore::Begin(const Kind& kind, s
 }
 
 bool ResourceStore::IsDone(const Pending& pending) {
-  return !pending.decoded.valid() ||
-         pending.decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (!pending.decoded.valid()) return true;
+  if (Engine::Current().Settings().loadsTakeOneFrame) return Time::Frame() > pending.frame;
+  return pending.decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::shared_ptr<void> ResourceStore::Finish(Pending& pending) {

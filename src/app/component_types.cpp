@@ -1,0 +1,17 @@
+#include "app/component_types.h"
+
+#include "app/game_manager.h"
+#include "app/read_streaming_assets.h"
+#include "character/component_types.h"
+#include "core/component_types.h"
+#include "engine/scene/template.h"
+
+namespace velmo {
+
+void AddGameComponents(ComponentTypes& types) {
+  AddCoreComponents(types);
+  AddCharacterComponents(types);
+  types.Add<GameManager, ReadStreamingAssets>();
+}
+
+}  // namespace velmo

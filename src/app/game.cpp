@@ -1,0 +1,33 @@
+#include "app/game.h"
+
+#include "app/component_types.h"
+#include "core/player_utility.h"
+#include "core/text/subtitle_label_manager.h"
+#include "data/config/subtitle.h"
+#include "engine/scene/template.h"
+
+namespace velmo {
+namespace {
+
+const std::string* FindSubtitle(int voiceSet, const std::string& clipName, bool english) {
+  const TSubtitle* const row = ConfigDataSubtitle::GetItem(voiceSet, clipName);
+  if (!row) return nullptr;
+  return english ? &row->English : &row->Chinese;
+}
+
+// Gives each floor its settings, and what it needs of the floors above it.
+void PlugFloorsTogether(const LaunchSettings& settings) {
+  AddGameComponents(Service<ComponentTypes>());
+  Service<SubtitleSource>().find = FindSubtitle;
+  if (settings.language) PlayerUtility::SetInt(GlobalDefine::kLanguageKey, *settings.language);
+}
+
+}  // namespace
+
+Game::Game(Host& host, const LaunchSettings& settings)
+    : m_lock(settings.engine.dataFolder), m_engine(host, settings.engine) {
+  PlugFloorsTogether(settings);
+  Resources().Require<Template>("Prefabs/Scene/Main")->Instantiate().name = "Main";
+}
+
+}  // namespace velmo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/data_folder_lock.h"
+#include "app/launch_settings.h"
+
+namespace velmo {
+
+// The whole game, its floors plugged together and its start scene created, on whichever host it is given.
+class Game {
+ public:
+  // The host outlives the game. Fails when the data folder is in use or the start scene cannot be built.
+  Game(Host& host, const LaunchSettings& settings);
+
+  void RunFrame() { m_engine.RunFrame(); }
+  bool IsQuitting() const { return m_engine.IsQuitting(); }
+
+ private:
+  DataFolderLock m_lock;
+  Engine m_engine;
+};
+
+}  // namespace velmo

@@ -1,0 +1,21 @@
+#include "app/game.h"
+#include "engine/audio/speaker.h"
+#include "engine/host/window/window_host.h"
+#include "engine/render/graphics.h"
+
+namespace velmo {
+namespace {
+
+void Play(LaunchSettings settings) {
+  settings.engine.useKeyring = true;
+  WindowHost window({.title = "Velmo Fit", .size = settings.size, .fullscreen = settings.fullscreen});
+  Game game(window, settings);
+  const Speaker speaker(Service<Audio>());
+  Service<Graphics>().DrawToWindow([&] { window.Present(); });
+  while (!game.IsQuitting()) game.RunFrame();
+}
+
+}  // namespace
+}  // namespace velmo
+
+int main(int argc, char** argv) { return velmo::RunProgram(velmo::Program::Game, argc, argv, velmo::Play); }

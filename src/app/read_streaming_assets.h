@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace velmo {
+
+// Copies the packaged costume and shape files into the data folder, one a frame, at every start. It ends by
+// pushing LoadStreamFinish.
+class ReadStreamingAssets : public Component {
+ public:
+  // Hears, after each file, the share of the list that came before it.
+  std::function<void(float)> onProgress;
+
+ private:
+  void OnCreate() override { StartRoutine(CopyAll()); }
+  Routine CopyAll();
+};
+
+}  // namespace velmo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/scene_singleton.h"
+#include "engine/scene/named.h"
+
+namespace velmo {
+
+// Where subtitles come from: a service that the application fills in.
+struct SubtitleSource {
+  // Null when the line has none.
+  std::function<const std::string*(int voiceSet, const std::string& clipName, bool english)> find;
+};
+
+// Shows what the coach says, if the player wants it, until a second after the line has ended.
+class SubtitleLabelManager : public SceneSingleton<SubtitleLabelManager> {
+ public:
+  void PlayText(std::string_view text);
+  void HideLabel();
+
+ private:
+  void OnAwake() override { HideLabel(); }
+  void OnStart() override;
+  void PlaySubtitle(const std::string& path, float seconds);
+
+  Named<> SubtitleLabel{this, "SubtitleLabel"};
+};
+
+}  // namespace velmo

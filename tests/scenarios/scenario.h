@@ -1,0 +1,27 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "core/player_utility.h"
+#include "drive/driver.h"
+#include "support/files.h"
+
+namespace velmo {
+
+// The whole game on a fresh data folder, played with the driver's commands. A test fails if a command does,
+// or if it leaves a line in the error log that it has not taken.
+class Scenario : public testing::Test, protected Driver {
+ protected:
+  ~Scenario() override;
+
+  // With options as on velmo-drive's command line. Launching again is a restart on the same data folder.
+  void Launch(std::vector<std::string> options = {});
+  // Expects nothing on the current page to be cut, clipped, overlapping or too small to tap.
+  void ExpectTidy();
+
+  TemporaryFolder folder;
+  // Applied to the settings at every launch.
+  std::function<void(LaunchSettings&)> adjust;
+};
+
+}  // namespace velmo

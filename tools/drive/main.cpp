@@ -1,0 +1,24 @@
+#include <ctime>
+#include <iostream>
+
+#include "drive/driver.h"
+#include "drive/script.h"
+
+namespace velmo {
+namespace {
+
+void Drive(LaunchSettings settings) {
+  if (!settings.now) settings.now = std::time(nullptr);
+  Driver driver;
+  driver.Launch(std::move(settings));
+  for (std::string line; std::getline(std::cin, line);) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::cout << RunScriptLine(driver, line) << std::endl;
+  }
+  driver.Quit();
+}
+
+}  // namespace
+}  // namespace velmo
+
+int main(int argc, char** argv) { return velmo::RunProgram(velmo::Program::Drive, argc, argv, velmo::Drive); }
