@@ -31,6 +31,7 @@ class Label : public Graphic {
   // The target of the link at a pixel of the screen, or nothing.
   std::string LinkAt(Vec2 pixel);
   Box TextBox();
+  float FittedSize() { return Fitted().size; }
   bool IsCut() { return Fitted().cut; }
   bool LacksGlyphs();
 

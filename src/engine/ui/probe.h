@@ -23,8 +23,8 @@ Vec2 TapPoint(const SceneObject& object);
 // What the object's label or text input shows, or else the first below it; fails when there is none.
 std::string Text(const SceneObject& object);
 
-// A line for each fault in what is shown below an object: text that is cut, leaves its background or the
-// screen, or lacks a glyph; labels that overlap; targets that overlap or are too small for a finger.
+// A line for each fault in what is shown below an object: text that is cut, too small, leaves its background
+// or the screen, or lacks a glyph; labels that overlap; targets that overlap or are too small for a finger.
 std::vector<std::string> Audit(const SceneObject& within);
 
 }  // namespace velmo::probe

@@ -84,6 +84,7 @@ TEST_F(Controls, TogglesSwitchBeforeTheirClickListenerAndRadiosExcludeEachOther)
   EXPECT_TRUE(probe::Find("FaceTab/Mark"));
   EXPECT_FALSE(probe::Find("BodyTab/Mark"));
   EXPECT_TRUE(The<Toggle>("First").IsOn());
+  EXPECT_FALSE(face.Object().Instantiate(face.Object().Parent()).Get<Toggle>()->IsOn());
 }
 
 TEST_F(Controls, ASliderFollowsThePointerInItsDirection) {

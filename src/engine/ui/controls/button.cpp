@@ -22,7 +22,7 @@ void Button::Paint(Painter& painter) {
 }
 
 void Toggle::SetOn(bool on) {
-  if (on && radio) SwitchSiblingsOff();
+  if (const Handle<Toggle> rival = on ? Rival() : nullptr) rival->SetOn(false);
   if (std::exchange(m_on, on) == on) return;
   ShowMarks();
   Notify(onChange, on);
@@ -35,18 +35,23 @@ void Toggle::Describe(FieldList& fields) {
   fields.Add("offMark", offMark);
 }
 
+void Toggle::OnCreate() {
+  m_on = m_on && !Rival();  // a copy does not take the choice from its original
+  ShowMarks();
+}
+
 void Toggle::ShowMarks() {
   if (onMark) onMark->SetActive(m_on);
   if (offMark) offMark->SetActive(!m_on);
 }
 
-void Toggle::SwitchSiblingsOff() {
-  const Handle<SceneObject> parent = Object().Parent();
-  // Counts, because a listener may add siblings.
-  for (std::size_t i = 0; parent && i < parent->Children().size(); ++i) {
-    const Handle<Toggle> sibling = parent->Children()[i]->Get<Toggle>();
-    if (sibling && sibling->radio && sibling.Get() != this) sibling->SetOn(false);
+Handle<Toggle> Toggle::Rival() const {
+  if (!radio || !Object().Parent()) return {};
+  for (const auto& sibling : Object().Parent()->Children()) {
+    const Handle<Toggle> other = sibling->Get<Toggle>();
+    if (other && other->radio && other->m_on && other.Get() != this) return other;
   }
+  return {};
 }
 
 }  // namespace velmo

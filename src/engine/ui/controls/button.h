@@ -26,10 +26,11 @@ class Toggle : public Button {
   void Describe(FieldList& fields) override;
 
  private:
-  void OnCreate() override { ShowMarks(); }
+  void OnCreate() override;
   void OnClick(Vec2) override { SetOn(radio || !m_on); }
   void ShowMarks();
-  void SwitchSiblingsOff();
+  // The other radio toggle under this one's parent that is on.
+  Handle<Toggle> Rival() const;
 
   bool m_on = false;
 };

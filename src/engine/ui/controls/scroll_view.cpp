@@ -12,6 +12,7 @@ constexpr float kFriction = 5;        // a second: a glide covers its first spee
 constexpr float kSpeedTracking = 30;  // a second: how soon the speed follows the pointer's
 constexpr float kRestingSpeed = 10;
 constexpr float kUnitsPerNotch = 140;
+constexpr float kEntryMargin = 8;  // keeps the outline of a chosen entry in view
 
 constexpr float kBarGap = 6;
 constexpr float kBarWidth = 6;
@@ -30,7 +31,7 @@ void ScrollView::ScrollTo(const SceneObject& entry) {
   if (!spot) return;
   const Box& window = Where().box;
   const float way = flow == Flow::Row ? spot->box.min.x - window.min.x : window.max.y - spot->box.max.y;
-  ScrollTo(std::min(m_offset + way, m_range));
+  ScrollTo(std::min(m_offset + way - kEntryMargin, m_range));
 }
 
 void ScrollView::Describe(FieldList& fields) { fields.Add("flow", flow); }
