@@ -1,5 +1,6 @@
 #include "bake/interface/atlas_jobs.h"
 #include "bake/job.h"
+#include "bake/sound/sound_jobs.h"
 
 namespace velmo::bake {
 namespace {
@@ -23,10 +24,11 @@ void AddCopyJobs(Jobs& jobs) {
 
 }  // namespace
 
-Jobs AllJobs([[maybe_unused]] const Workbench& bench) {
+Jobs AllJobs(const Workbench& bench) {
   Jobs jobs;
   AddCopyJobs(jobs);
   AddAtlasJobs(jobs);
+  AddSoundJobs(jobs, bench);
   return jobs;
 }
 

@@ -6,8 +6,6 @@
 
 namespace velmo {
 
-ClothesMgr& ClothesMgr::Instance() { return Service<ClothesMgr>(); }
-
 std::string ClothesMgr::ReadJsonPath(const std::string& clothesName) {
   return Engine::Current().Settings().dataFolder + "/" + clothesName + ".json";
 }

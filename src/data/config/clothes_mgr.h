@@ -3,15 +3,14 @@
 #include <map>
 #include <memory>
 
+#include "core/singleton.h"
 #include "data/config/clothes_json_data.h"
 
 namespace velmo {
 
 // Reads each costume file of the data folder once.
-class ClothesMgr {
+class ClothesMgr : public Singleton<ClothesMgr> {
  public:
-  static ClothesMgr& Instance();
-
   // Null, with an error in the log, when the file is missing, empty or broken; the next call tries it again.
   std::shared_ptr<const ClothesJsonData> Load(const std::string& clothesName);
   static std::string ReadJsonPath(const std::string& clothesName);

@@ -11,18 +11,15 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/type_name.h"
-#include "engine/resource/resource_store.h"
+#include "core/resources_manager.h"
 
 namespace velmo {
 namespace {
 
 // Empty when there is no such table.
 Json ReadTable(const std::string& path) {
-  const auto resource = Resources().Load<TextResource>(path);
-  if (!resource) {
-    Log::Error("资源为null {}", path);
-    return Json::array();
-  }
+  const auto resource = ResourcesManager::instance().LoadExpected<TextResource>(path);
+  if (!resource) return Json::array();
   Resources().Release<TextResource>(path);
   try {
     Json table = ParseJson(resource->text);
@@ -53,8 +50,6 @@ void LoadTable(const std::string& name) {
 }
 
 }  // namespace
-
-ConfigManager& ConfigManager::instance() { return Service<ConfigManager>(); }
 
 void ConfigManager::Init() {
   if (std::exchange(m_inited, true)) return;

@@ -1,0 +1,136 @@
+// Follows every reference in the shipped tables: to other tables, and to the baked resources.
+
+#include <set>
+
+#include "data/config/clothes.h"
+#include "data/config/coach.h"
+#include "data/config/config_manager.h"
+#include "data/config/course.h"
+#include "data/config/small_tables.h"
+#include "data/config/sport.h"
+#include "data/config/subtitle.h"
+#include "data/config/texts.h"
+#include "engine/base/file.h"
+#include "engine/resource/resource_store.h"
+#include "support/engine_test.h"
+
+namespace velmo {
+namespace {
+
+using testing::Contains;
+
+class ShippedTables : public EngineTest {
+ protected:
+  ShippedTables() { ConfigManager::instance().Init(); }
+
+  // `file` is a resource path with its extension.
+  void ExpectResource(const std::string& file) const {
+    EXPECT_TRUE(FileExists(settings.resourceFolder + "/" + file)) << file;
+  }
+};
+
+template <class Row>
+void ExpectNumberedFromOne(const Index<Row>& index) {
+  EXPECT_GT(index.Count(), 0);
+  for (int key = 1; key <= index.Count(); ++key) EXPECT_NO_THROW(index[key]);
+}
+
+std::vector<const Workout*> AllWorkouts() {
+  std::vector<const Workout*> workouts;
+  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) workouts.push_back(&coach);
+  for (const ConfigDataCourse& course : ConfigDataCourse::id_Dic()) workouts.push_back(&course);
+  return workouts;
+}
+
+TEST_F(ShippedTables, AreNumberedAsThePagesWalkThem) {
+  ExpectNumberedFromOne(ConfigDataCoach::order_Dic());
+  ExpectNumberedFromOne(ConfigDataCourse::order_Dic());
+  ExpectNumberedFromOne(ConfigDataTask::order_Dic());
+  ExpectNumberedFromOne(ConfigDataSign::id_Dic());
+  ExpectNumberedFromOne(ConfigDataLabelString::id_Dic());
+
+  EXPECT_GE(ConfigDataLabelString::id_Dic().Count(), 138);
+  EXPECT_EQ(ConfigDataCourse::order_Dic()[1].sex, kSexFemale);
+  EXPECT_EQ(ConfigDataCourse::order_Dic()[5].sex, kSexMale);
+  EXPECT_EQ(ConfigDataTask::Get(1).type, ConfigDataTask::kLogIn);
+  for (const ConfigDataTask& task : ConfigDataTask::id_Dic()) EXPECT_EQ(task.id, task.order);
+}
+
+TEST_F(ShippedTables, WorkoutsUseEveryExerciseAndNoOther) {
+  std::set<int> used;
+  for (const Workout* workout : AllWorkouts()) {
+    std::size_t count = 0;
+    for (const std::vector<int>& stage : workout->SportLists()) {
+      used.insert(stage.begin(), stage.end());
+      count += stage.size();
+    }
+    EXPECT_EQ(workout->sportNumber, std::to_string(count));
+  }
+
+  std::set<int> listed;
+  for (const ConfigDataSport& sport : ConfigDataSport::id_Dic()) {
+    listed.insert(sport.id);
+    EXPECT_GE(sport.cameraData.size(), 3) << sport.EnglishName;
+  }
+  EXPECT_EQ(used, listed);
+}
+
+TEST_F(ShippedTables, EveryCoachCanBeWonAndDressed) {
+  std::set<int> signInCoaches;
+  for (const ConfigDataSign& day : ConfigDataSign::id_Dic()) signInCoaches.insert(ConfigDataCoach::Get(day.getCoachId).id);
+
+  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) {
+    SCOPED_TRACE(coach.englishName);
+    EXPECT_GE(std::ssize(coach.resumeList), coach.resumeTotalNumber);
+    EXPECT_TRUE(coach.getMode != ConfigDataCoach::kGetByActivity || signInCoaches.contains(coach.id));
+    EXPECT_THAT(coach.clothesList, Contains(coach.defaultClothesId));
+    EXPECT_EQ(ConfigDataClothes::Get(coach.defaultClothesId).locked, 0);
+    for (const int id : coach.clothesList) {
+      const ConfigDataClothes& costume = ConfigDataClothes::Get(id);
+      EXPECT_EQ(costume.coachId, std::to_string(coach.id));
+      EXPECT_EQ(costume.clothNoDressData, costume.clothData + "_no");
+    }
+  }
+}
+
+TEST_F(ShippedTables, BothLabelFilesHoldTheSameKeys) {
+  const auto keysOf = [](const std::string& language) {
+    std::multiset<std::string> keys;
+    const std::string text = Resources().Require<TextResource>("UILabel/" + language)->text;
+    for (const std::string_view line : SplitCell(text, '\n')) {
+      if (const std::size_t equals = line.rfind('='); equals != line.npos) keys.emplace(line.substr(0, equals));
+    }
+    return keys;
+  };
+  const std::multiset<std::string> chinese = keysOf("zh_CN");
+  const std::multiset<std::string> english = keysOf("zh_EN");
+
+  for (const std::string& key : chinese) EXPECT_EQ(english.count(key), 1) << key;
+  for (const std::string& key : english) EXPECT_EQ(chinese.count(key), 1) << key;
+  for (const ConfigDataMake& slider : ConfigDataMake::id_Dic()) {
+    EXPECT_TRUE(english.contains("Make." + slider.paraName)) << slider.paraName;
+  }
+}
+
+// Every line that the pages ask a coach for.
+std::set<std::string> VoiceLines() {
+  std::set<std::string> lines = {
+      "ReadyGo", "FirstSport", "NextSport", "FinalSport", "TrainStage", "RelaxStage", "Number", "Second", "Start", "Left10Second", "Left3Second", "FinishTrain", "Encourage", "SwitchCoach", "InteractionExpress", "InteractionReadyGo", "Gasp1", "Gasp2", "HeadTouch", "FaceTouch", "BustTouch", "AbdomenTouch", "CrotchTouch", "LeftArmTouch", "RightArmTouch", "LegTouch", "BodyTouch"};
+  for (int count = 0; count < 40; ++count) lines.insert(std::to_string(count));
+  for (const ConfigDataSport& sport : ConfigDataSport::id_Dic()) {
+    lines.insert({std::to_string(sport.targetValue), sport.soundName, sport.soundName + "Tip", sport.soundName + "Tip2"});
+  }
+  return lines;
+}
+
+TEST_F(ShippedTables, EveryCoachHasEveryVoiceLineWithItsSubtitle) {
+  const std::set<std::string> lines = VoiceLines();
+  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) {
+    for (const std::string& line : lines) {
+      EXPECT_TRUE(ConfigDataSubtitle::GetItem(coach.roleId, line)) << GlobalDefine::kKeyCv(coach.id, line);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmo
