@@ -1,6 +1,8 @@
 #include "app/game_manager.h"
 
+#include "character/scenery/scenery.h"
 #include "core/debuger.h"
+#include "core/player_utility.h"
 #include "core/text/wind_label_manager.h"
 #include "data/config/config_manager.h"
 #include "data/config/texts.h"
@@ -17,6 +19,12 @@ constexpr int kFrameRate = 60;
 constexpr double kSecondPressSeconds = 1;
 constexpr int kPressAgainToQuitText = 101;
 
+void ApplyGraphicsPreferences() {
+  Scenery::SetPostEffect(PlayerUtility::GetInt(GlobalDefine::kGraphicsPrefKey, 0) == 1);
+  Scenery::SetScene(PlayerUtility::GetInt(GlobalDefine::kScenePrefKey, 1));
+  Scenery::SetShadow(PlayerUtility::GetInt(GlobalDefine::kShadowPrefKey, 1) == 1);
+}
+
 }  // namespace
 
 void GameManager::Describe(FieldList& fields) { fields.Add("uiRoot", uiRoot); }
@@ -32,6 +40,7 @@ void GameManager::OnStart() {
   ConfigManager::instance().Init();
   ViewCommonElement::LanguageChangeConfig();
   uiRoot->Object().SetActive(true);
+  ApplyGraphicsPreferences();
 }
 
 void GameManager::OnUpdate() {

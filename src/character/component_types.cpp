@@ -1,13 +1,21 @@
 #include "character/component_types.h"
 
+#include "character/effects/depth_of_filed_ex.h"
+#include "character/effects/layered_depth_of_filed.h"
+#include "character/effects/velmo_post_fx.h"
+#include "character/effects/velmo_reflection_obj.h"
 #include "character/face/component_types.h"
 #include "character/gyro/gyro_controller.h"
+#include "character/scenery/contact_shadows.h"
+#include "character/scenery/scenery.h"
 #include "engine/scene/template.h"
 
 namespace velmo {
 
 void AddCharacterComponents(ComponentTypes& types) {
   AddFaceComponents(types);
+  types.Add<VelmoPostFx, VelmoReflectionRoot, VelmoReflectionObj, DepthOfFiledEX, LayeredDepthOfFiled>();
+  types.Add<Scenery, ContactShadows>();
   types.Add<Gyro, GyroController>();
 }
 

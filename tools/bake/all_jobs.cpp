@@ -1,5 +1,6 @@
 #include "bake/interface/atlas_jobs.h"
 #include "bake/job.h"
+#include "bake/scenery/scenery_jobs.h"
 #include "bake/sound/sound_jobs.h"
 
 namespace velmo::bake {
@@ -29,6 +30,7 @@ Jobs AllJobs(const Workbench& bench) {
   AddCopyJobs(jobs);
   AddAtlasJobs(jobs);
   AddSoundJobs(jobs, bench);
+  AddSceneryJobs(jobs);
   return jobs;
 }
 

@@ -14,7 +14,7 @@ constexpr LayerMask MaskOf(int layer) { return static_cast<LayerMask>(1u << laye
 
 // Draws objects with another shader than their own, keeping their materials' values.
 struct Replacement {
-  std::shared_ptr<const Shader> shader;
+  const Shader* shader = nullptr;
   std::string_view onlyTag;  // leaves out the objects whose own shader has another tag, unless it is empty
 };
 

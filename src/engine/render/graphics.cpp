@@ -23,13 +23,13 @@ class EffectChain {
       auto* const effect = dynamic_cast<ImageEffect*>(component.get());
       if (!effect || !effect->IsLive()) continue;
       effect->Guarded([&] { effect->OnPreRender(); });
-      if (effect->ChangesImage() && m_count < std::size(m_effects)) m_effects[m_count++] = effect;
+      if (effect->IsLive() && effect->ChangesImage() && m_count < std::size(m_effects))
+        m_effects[m_count++] = effect;
     }
   }
 
   std::span<ImageEffect* const> Effects() const { return {m_effects, m_count}; }
   bool ReadsDepth() const { return std::ranges::any_of(Effects(), &ImageEffect::ReadsDepth); }
-  bool SmoothsEdges() const { return std::ranges::any_of(Effects(), &ImageEffect::SmoothsEdges); }
 
  private:
   ImageEffect* m_effects[8];
@@ -113,23 +113,27 @@ void Graphics::DrawScreen(const RenderTexture* screen) {
 
 void Graphics::DrawCamera(Camera& camera, const RenderTexture* destination) {
   const EffectChain chain(camera);
-  Smoothing smoothing =
-      m_smoothing.value_or(m_device->IsSoftware() ? Smoothing::Filter : Smoothing::Multisample);
-  if (smoothing == Smoothing::Multisample && chain.ReadsDepth()) smoothing = Smoothing::Filter;
-  if (smoothing == Smoothing::Filter && chain.SmoothsEdges()) smoothing = Smoothing::None;
+  if (chain.Effects().empty() && destination && m_smoothsEdges) {
+    m_painter->Draw(camera, nullptr);
+    return m_device->ResolveSamples(*destination);
+  }
 
-  std::shared_ptr<RenderTexture> picture =
-      Temporary(camera.PixelSize(), PixelFormat::Rgba8, DepthBuffer::Attached);
-  m_painter->Draw(camera, *picture, {}, smoothing == Smoothing::Multisample);
+  const bool needsDepth = chain.ReadsDepth() || !m_smoothsEdges;
+  std::shared_ptr<RenderTexture> picture = Temporary(camera.PixelSize(), PixelFormat::Rgba8,
+                                                     needsDepth ? DepthBuffer::Attached : DepthBuffer::None);
+  m_painter->Draw(camera, m_smoothsEdges ? nullptr : picture.get());
+  if (m_smoothsEdges) m_device->ResolveSamples(*picture);
+  Properties& globals = Service<ShaderGlobals>().properties;
+  globals.Set("_CameraDepthTexture", picture->Depth());
+  globals.Set("_CameraClip", Vec3(camera.nearClip, camera.farClip, 0));
+
+  if (chain.Effects().empty()) return Copy(picture, destination);
   for (ImageEffect* const effect : chain.Effects()) {
-    const bool last = effect == chain.Effects().back() && smoothing != Smoothing::Filter;
-    std::shared_ptr<RenderTexture> next = last ? nullptr : Temporary(picture->Size());
-    effect->Guarded([&] { effect->OnRenderImage(picture, last ? destination : next.get()); });
+    std::shared_ptr<RenderTexture> next =
+        effect == chain.Effects().back() ? nullptr : Temporary(picture->Size());
+    effect->Guarded([&] { effect->OnRenderImage(picture, next ? next.get() : destination); });
     picture = std::move(next);
   }
-  if (!picture) return;
-  if (smoothing != Smoothing::Filter) return Copy(picture, destination);
-  Blit(picture, destination, BuiltIn(m_smoothEdges, "Engine/SmoothEdges"));
 }
 
 void Graphics::DrawOverlay(const RenderTexture* screen) {
@@ -143,7 +147,7 @@ void Graphics::DrawOverlay(const RenderTexture* screen) {
 void Graphics::Render(Camera& camera, const Replacement& replacement) {
   if (!camera.targetTexture) Fail("the camera on {} has no target texture", camera.Object().Path());
   GetDevice();
-  m_painter->Draw(camera, *camera.targetTexture, replacement, false);
+  m_painter->Draw(camera, camera.targetTexture.get(), replacement);
 }
 
 void Graphics::Blit(std::shared_ptr<const Texture> source, const RenderTexture* destination,

@@ -11,12 +11,6 @@ namespace velmo {
 class Device;
 class ScenePainter;
 
-enum class Smoothing {
-  None,
-  Filter,      // one pass that finds edges in the finished picture
-  Multisample  // four samples a pixel
-};
-
 // Draws the game: `Service<Graphics>()`. At first drawing is off and nothing touches GL. Whatever draws
 // without a window makes a windowless context for this engine, and fails when the machine has no GLES 3.
 class Graphics {
@@ -31,8 +25,8 @@ class Graphics {
   void DrawUnseen(bool on) { m_drawsUnseen = on; }
   // `fill` is called whenever the screen is drawn, and only then.
   void SetOverlay(std::function<void(DrawList&)> fill) { m_fillOverlay = std::move(fill); }
-  // By default, whatever suits the device.
-  void SetSmoothing(Smoothing smoothing) { m_smoothing = smoothing; }
+  // On at first: the cameras take four samples a pixel.
+  void SmoothEdges(bool on) { m_smoothsEdges = on; }
 
   // The frame's step.
   void DrawFrame();
@@ -72,13 +66,12 @@ class Graphics {
   std::unique_ptr<ScenePainter> m_painter;
   std::function<void()> m_present;
   bool m_drawsUnseen = false;
-  std::optional<Smoothing> m_smoothing;
+  bool m_smoothsEdges = true;
   std::function<void(DrawList&)> m_fillOverlay;
   DrawList m_overlay;
   std::vector<Pooled> m_pool;
   Properties m_blitProperties;
   std::shared_ptr<Material> m_copy;
-  std::shared_ptr<Material> m_smoothEdges;
   std::shared_ptr<Material> m_overlayMaterial;
   std::string m_lastFailure;
 };

@@ -12,10 +12,8 @@ class ImageEffect : public Component {
   virtual void OnPreRender() {}
   // While this is false the picture passes by, at no cost.
   virtual bool ChangesImage() { return true; }
-  // Whether it needs the source's depth buffer.
+  // Whether it needs what the camera left in the globals "_CameraDepthTexture" and "_CameraClip" (near, far).
   virtual bool ReadsDepth() const { return false; }
-  // Whether its own result has smooth edges, so that the engine need not see to that.
-  virtual bool SmoothsEdges() const { return false; }
   // Fills the whole destination, which is the window when it is null.
   virtual void OnRenderImage(const std::shared_ptr<RenderTexture>& source,
                              const RenderTexture* destination) = 0;

@@ -5,7 +5,7 @@
 namespace velmo {
 
 // Shines along its object's z, from infinitely far away. Only the first live light counts; without one the
-// scene is lit in white from above the viewer's left shoulder.
+// scene is lit in white from above the left shoulder of a viewer who looks toward -z.
 class Light : public Component {
  public:
   Color color = kWhite;

@@ -19,12 +19,27 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
 
 std::shared_ptr<Mesh> Mesh::Quad() {
   auto quad = std::make_shared<Mesh>();
-  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-    quad->vertices.push_back({{uv.x - 0.5f, 0.5f - uv.y, 0}, -kForward, uv});
-  }
-  quad->indices = {0, 1, 2, 0, 2, 3};
-  quad->subMeshes = {{0, 6}};
+  quad->AddQuad(Vec3(0), kRight, kUp, Pixel(255));
   return quad;
+}
+
+void Mesh::ClearQuads() {
+  if (vertices.empty()) return;
+  vertices.clear();
+  indices.clear();
+  subMeshes.clear();
+  revision.Advance();
+}
+
+void Mesh::AddQuad(Vec3 centre, Vec3 right, Vec3 up, Pixel color) {
+  const auto first = static_cast<std::uint32_t>(vertices.size());
+  const Vec3 normal = glm::normalize(glm::cross(up, right));
+  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    vertices.push_back({centre + right * (uv.x - 0.5f) + up * (0.5f - uv.y), normal, uv, color});
+  }
+  for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+  subMeshes = {{0, static_cast<std::uint32_t>(indices.size())}};
+  revision.Advance();
 }
 
 std::optional<int> Mesh::FindBlendShape(std::string_view shapeName) const {

@@ -55,6 +55,11 @@ struct Mesh {
   // A square of edge 1 about the origin that faces -z, with the whole texture upright on it.
   static std::shared_ptr<Mesh> Quad();
 
+  // For a mesh of one sub-mesh that is made anew in every frame; the memory is kept. A quad shows the whole
+  // texture to those who see `right` and `up` point that way.
+  void ClearQuads();
+  void AddQuad(Vec3 centre, Vec3 right, Vec3 up, Pixel color);
+
   std::optional<int> FindBlendShape(std::string_view shapeName) const;
   Bounds Extent() const;
 

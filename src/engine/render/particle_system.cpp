@@ -34,7 +34,7 @@ void ParticleSystem::OnCreate() {
 
 void ParticleSystem::OnLateUpdate() {
   if (m_playing) Advance(Time::Delta());
-  if (!m_particles.empty() || !m_quads->vertices.empty()) BuildQuads();
+  BuildQuads();
 }
 
 void ParticleSystem::OnDisable() {
@@ -77,19 +77,12 @@ void ParticleSystem::BuildQuads() {
   const Handle<Camera> camera = Camera::Main();
   const Quat facing = camera ? camera->Object().Rotation() : kNoRotation;
 
-  m_quads->vertices.clear();
-  m_quads->indices.clear();
+  m_quads->ClearQuads();
   for (const Particle& particle : m_particles) {
-    const auto first = static_cast<std::uint32_t>(m_quads->vertices.size());
-    const Pixel tint = ToPixel(color * Color(1, 1, 1, Lerp(0, 1, (1 - particle.age / lifetime) * kFadeRate)));
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-      const Vec3 offset = facing * Vec3(Vec2(uv.x - 0.5f, 0.5f - uv.y) * size, 0);
-      m_quads->vertices.push_back({particle.position + offset, facing * -kForward, uv, tint});
-    }
-    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) m_quads->indices.push_back(first + corner);
+    const float fade = Lerp(0, 1, (1 - particle.age / lifetime) * kFadeRate);
+    m_quads->AddQuad(particle.position, facing * kRight * size.x, facing * kUp * size.y,
+                     ToPixel(color * Color(1, 1, 1, fade)));
   }
-  m_quads->subMeshes = {{0, static_cast<std::uint32_t>(m_quads->indices.size())}};
-  m_quads->revision.Advance();
 }
 
 }  // namespace velmo

@@ -13,7 +13,7 @@ namespace velmo {
 namespace {
 
 constexpr int kShadowMapEdge = 256;  // the casters are drawn at twice this
-constexpr Vec3 kDefaultLightEuler{35, 155, 0};
+constexpr Vec3 kDefaultLightEuler{35, 205, 0};
 
 // False only when the whole box lies beyond one side of the view.
 bool MayBeSeen(const Bounds& bounds, const Mat4& viewProjection) {
@@ -105,12 +105,11 @@ void ScenePainter::Soften(const std::shared_ptr<RenderTexture>& sharp) {
   m_graphics.Blit(half, m_shadowMap.get(), *m_blur);
 }
 
-void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement,
-                        bool multisample) {
+void ScenePainter::Draw(Camera& camera, const RenderTexture* target, const Replacement& replacement) {
   Announce(camera);
   Gather(camera, replacement);
-  SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), target.Size());
-  multisample ? m_device.TargetSamples(target.Size()) : m_device.Target(&target);
+  SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), camera.PixelSize());
+  target ? m_device.Target(target) : m_device.TargetSamples(camera.PixelSize());
   if (camera.clears) m_device.Clear(camera.background);
 
   const Keywords& keywords = Service<ShaderGlobals>().keywords;
@@ -123,7 +122,6 @@ void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Repla
       DrawItem(item, shader, 1, {.cull = Cull::Front});
     }
   }
-  if (multisample) m_device.ResolveSamples(target);
 }
 
 // Those who are told may draw other cameras, so this comes before anything is gathered.

@@ -80,13 +80,12 @@ TEST_F(GraphicsDrawing, SoftShadowsFallAwayFromTheLightWhileTheyAreOn) {
 
 TEST_F(GraphicsDrawing, SlantedEdgesAreSmoothed) {
   AddQuad({0, 0, 1}, {1, 1}, kWhite).Object().SetLocalEuler({0, 0, 10});
-  const auto greyPixels = [](Smoothing smoothing) {
-    Service<Graphics>().SetSmoothing(smoothing);
+  const auto greyPixels = [] {
     return std::ranges::count_if(Shot().pixels, [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; });
   };
-  EXPECT_EQ(greyPixels(Smoothing::None), 0);
-  EXPECT_GT(greyPixels(Smoothing::Filter), kEdge);
-  EXPECT_GT(greyPixels(Smoothing::Multisample), kEdge);
+  EXPECT_GT(greyPixels(), kEdge);
+  Service<Graphics>().SmoothEdges(false);
+  EXPECT_EQ(greyPixels(), 0);
 }
 
 TEST_F(GraphicsDrawing, TheOverlayLiesOverTheSceneWithinItsClip) {

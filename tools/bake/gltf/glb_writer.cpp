@@ -60,14 +60,21 @@ class GlbWriter {
     const Vec4 color = glm::convertSRGBToLinear(source.color);
     material.pbrMetallicRoughness.baseColorFactor = {color.r, color.g, color.b, color.a};
     material.pbrMetallicRoughness.metallicFactor = 0;
-    if (!source.png.empty()) material.pbrMetallicRoughness.baseColorTexture.index = AddTexture(source.png);
+    if (!source.png.empty()) material.pbrMetallicRoughness.baseColorTexture.index = AddTexture(source);
   }
 
-  int AddTexture(const std::string& png) {
+  int AddTexture(const Model::Material& material) {
     tinygltf::Image& image = m_file.images.emplace_back();
     image.mimeType = "image/png";
-    image.bufferView = m_buffer.AddView(png);
-    return m_file.textures.emplace_back().source = m_file.images.size() - 1;
+    image.bufferView = m_buffer.AddView(material.png);
+    tinygltf::Texture& texture = m_file.textures.emplace_back();
+    if (material.coarse) {
+      texture.sampler = m_file.samplers.size();
+      tinygltf::Sampler& sampler = m_file.samplers.emplace_back();
+      sampler.minFilter = TINYGLTF_TEXTURE_FILTER_LINEAR;
+      sampler.wrapS = sampler.wrapT = TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
+    }
+    return texture.source = m_file.images.size() - 1;
   }
 
   void AddNode(const Model::Node& source) {

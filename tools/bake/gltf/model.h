@@ -28,6 +28,7 @@ struct Model {
     std::string shader;  // empty for the characters' own
     bool doubleSided = false;
     bool transparent = false;
+    bool coarse = false;  // its texture is never seen small, so it needs no mipmaps; nor does it repeat
   };
 
   // Triangles of one material. Each list has an entry for every vertex, or none.

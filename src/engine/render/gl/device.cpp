@@ -73,7 +73,8 @@ void Device::ResolveSamples(const RenderTexture& target) {
   const glm::ivec2 size = target.Size();
   Target(&target);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_parts->textures.MultisampleFramebuffer(size));
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const GLbitfield buffers = GL_COLOR_BUFFER_BIT | (target.Depth() ? GL_DEPTH_BUFFER_BIT : 0);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
 }
 
 void Device::Clear(Color color) {

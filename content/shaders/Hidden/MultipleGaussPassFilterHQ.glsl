@@ -1,0 +1,2 @@
+#define PAIRS 3
+#include "Include/GaussBlur"

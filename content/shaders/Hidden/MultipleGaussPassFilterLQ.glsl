@@ -1,0 +1,2 @@
+#define PAIRS 1
+#include "Include/GaussBlur"

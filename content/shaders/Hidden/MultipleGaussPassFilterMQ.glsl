@@ -1,0 +1,2 @@
+#define PAIRS 2
+#include "Include/GaussBlur"

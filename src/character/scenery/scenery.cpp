@@ -1,0 +1,40 @@
+#include "character/scenery/scenery.h"
+
+#include "character/effects/velmo_post_fx.h"
+#include "engine/scene/fields.h"
+#include "engine/service.h"
+
+namespace velmo {
+
+Handle<Scenery> Scenery::Existing() { return Service<Handle<Scenery>>(); }
+
+void Scenery::OnCreate() { Service<Handle<Scenery>>() = this; }
+
+void Scenery::Describe(FieldList& fields) {
+  fields.Add("Gym", Gym);
+  fields.Add("ArtScene", ArtScene);
+  fields.Add("ShowScene", ShowScene);
+  fields.Add("MainLight", MainLight);
+}
+
+void Scenery::SetScene(int level) {
+  const Handle<Scenery> scenery = Existing();
+  if (!scenery) return;
+  scenery->Gym->SetActive(level == 1);
+  scenery->ArtScene->SetActive(level != 2);
+  scenery->ShowScene->SetActive(level == 2);
+}
+
+void Scenery::SetShadow(bool on) {
+  if (const Handle<Scenery> scenery = Existing()) scenery->MainLight->softShadows = on;
+}
+
+void Scenery::SetPostEffect(bool on) {
+  const Handle<Camera> camera = Camera::Main();
+  if (const Handle<VelmoPostFx> effect = camera ? camera->Object().Get<VelmoPostFx>() : nullptr)
+    effect->PostFXEnabled = on;
+}
+
+void Scenery::SetOutLine(bool on) { Service<ShaderGlobals>().keywords.Set("G_SSR", on); }
+
+}  // namespace velmo

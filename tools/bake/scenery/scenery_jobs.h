@@ -1,0 +1,11 @@
+#pragma once
+
+#include "bake/job.h"
+
+namespace velmo::bake {
+
+// Each description in content/scenery becomes the model Scenery/<name>, with its light baked in. All of them
+// may use the things in content/scenery/things.json.
+void AddSceneryJobs(Jobs& jobs);
+
+}  // namespace velmo::bake
