@@ -14,7 +14,7 @@ namespace velmo {
 struct LaunchSettings {
   EngineSettings engine;
   std::string server;               // the login server's address; without one, a server runs inside the game
-  std::string channel = "account";  // how players log in
+  std::string channel = "taptap";  // how players log in
   std::optional<int> language;      // to be stored as the preference
   glm::ivec2 size{1280, 720};
   bool fullscreen = false;

@@ -8,6 +8,9 @@
 namespace velmo {
 namespace {
 
+// Few enough for the progress bar to be seen moving, and enough not to hold up the launch.
+constexpr std::size_t kFilesPerFrame = 4;
+
 // Fails before it touches the earlier copy when the packaged file cannot be read.
 void Copy(const std::string& name) {
   const EngineSettings& settings = Engine::Current().Settings();
@@ -27,7 +30,7 @@ Routine ReadStreamingAssets::CopyAll() {
   for (std::size_t i = 0; i < names.size(); ++i) {
     Guarded([&] { Copy(names[i]); });
     if (onProgress) onProgress(static_cast<float>(i) / static_cast<float>(names.size()));
-    co_await EndOfFrame();
+    if (i % kFilesPerFrame == 0) co_await EndOfFrame();
   }
   Notification::Push(LoadStreamEvent::LoadStreamFinish);
 }

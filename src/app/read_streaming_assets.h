@@ -4,7 +4,7 @@
 
 namespace velmo {
 
-// Copies the packaged costume and shape files into the data folder, one a frame, at every start. It ends by
+// Copies the packaged costume and shape files into the data folder, a few a frame, at every start. It ends by
 // pushing LoadStreamFinish.
 class ReadStreamingAssets : public Component {
  public:

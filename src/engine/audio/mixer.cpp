@@ -1,6 +1,6 @@
 #include "engine/audio/mixer.h"
 
-#include <SDL_audio.h>
+#include <samplerate.h>
 
 #include <algorithm>
 #include <optional>
@@ -16,6 +16,7 @@ constexpr float kFadeSeconds = 0.005f;  // a sudden change of gain would click
 
 }  // namespace
 
+// Resamples with libsamplerate, because SDL 2's own streams click between portions and drop their tails.
 class Mixer::Voice {
  public:
   Voice(std::shared_ptr<const Playback> playback, int sampleRate)
@@ -31,43 +32,38 @@ class Mixer::Voice {
       return state == Playback::State::Paused;
     const float target = state == Playback::State::Playing ? m_playback->gain.load() : 0;
 
+    if (!m_reader) Open();
     float buffer[kChunk];
-    const std::span<const float> samples = Read(std::span(buffer, stereo.size()));
-    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+    const long wanted = std::ssize(stereo) / 2;
+    const double ratio = static_cast<double>(m_sampleRate) / m_reader->SampleRate();
+    const long count = src_callback_read(m_resampler.get(), ratio, wanted, buffer);
+    const int channels = m_reader->Channels();
+    for (long i = 0; i < count; ++i) {
       m_gain += std::clamp(target - m_gain, -m_fadeStep, m_fadeStep);
-      stereo[i] += samples[i] * m_gain;
-      stereo[i + 1] += samples[i + 1] * m_gain;
+      stereo[2 * i] += buffer[channels * i] * m_gain;
+      stereo[2 * i + 1] += buffer[channels * i + channels - 1] * m_gain;
     }
-    return samples.size() == stereo.size();
+    return count == wanted;
   }
 
  private:
   // Opening takes long enough to be kept off the main thread.
   void Open() {
     m_reader.emplace(m_playback->clip->Encoded());
-    m_stream.reset(SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(m_reader->Channels()),
-                                      m_reader->SampleRate(), AUDIO_F32SYS, 2, m_sampleRate));
-    m_ended = !m_stream;
+    const int kind = m_reader->SampleRate() == m_sampleRate ? SRC_ZERO_ORDER_HOLD : SRC_SINC_MEDIUM_QUALITY;
+    const auto decode = [](void* voice, float** samples) { return static_cast<Voice*>(voice)->Decode(samples); };
+    m_resampler.reset(src_callback_new(decode, kind, m_reader->Channels(), nullptr, this));
   }
 
-  std::span<const float> Read(std::span<float> stereo) {
-    if (!m_reader) Open();
-    const int wanted = static_cast<int>(stereo.size_bytes());
-    while (!m_ended && SDL_AudioStreamAvailable(m_stream.get()) < wanted) Decode();
-    return stereo.first(std::max(SDL_AudioStreamGet(m_stream.get(), stereo.data(), wanted), 0) /
-                        sizeof(float));
-  }
-
-  void Decode() {
-    float buffer[kChunk];
-    std::span<const float> samples = m_reader->Read(buffer);
-    if (samples.empty() && m_playback->loop) {
+  // Gives the number of samples in each channel, which is 0 at the end.
+  long Decode(float** samples) {
+    std::span<float> decoded = m_reader->Read(m_decoded);
+    if (decoded.empty() && m_playback->loop) {
       m_reader->Rewind();
-      samples = m_reader->Read(buffer);
+      decoded = m_reader->Read(m_decoded);
     }
-    m_ended = samples.empty() ||
-              SDL_AudioStreamPut(m_stream.get(), samples.data(), static_cast<int>(samples.size_bytes())) != 0;
-    if (m_ended) SDL_AudioStreamFlush(m_stream.get());
+    *samples = m_decoded;
+    return std::ssize(decoded) / m_reader->Channels();
   }
 
   std::shared_ptr<const Playback> m_playback;
@@ -75,8 +71,8 @@ class Mixer::Voice {
   float m_gain;
   float m_fadeStep;
   std::optional<OggReader> m_reader;
-  std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> m_stream{nullptr, SDL_FreeAudioStream};
-  bool m_ended = false;
+  std::unique_ptr<SRC_STATE, SRC_STATE* (*)(SRC_STATE*)> m_resampler{nullptr, src_delete};
+  float m_decoded[kChunk];
 };
 
 Mixer::Mixer(int sampleRate) : m_sampleRate(sampleRate) {}

@@ -84,6 +84,19 @@ TEST_F(AudioTest, TheMixFollowsVolumeMuteAndStopAndKeepsThePitch) {
   EXPECT_EQ(Peak(0.05), 0);
 }
 
+TEST_F(AudioTest, ResamplingAddsNoClicks) {
+  source->Play();
+  Mix(0.05);
+  const std::vector<float> stereo = Mix(0.4);
+  // In a pure tone every sample follows from the two before it.
+  const float factor = 2 * std::cos(glm::radians(360.0f) * 440 / kRate);
+  float worst = 0;
+  for (std::size_t i = 4; i < stereo.size(); i += 2) {
+    worst = std::max(worst, std::abs(stereo[i] - factor * stereo[i - 2] + stereo[i - 4]));
+  }
+  EXPECT_LT(worst, 0.002);
+}
+
 TEST_F(AudioTest, OnlyALoopGoesOnAndItLeavesNoGap) {
   source->Play();
   Mix(0.48);

@@ -1,6 +1,8 @@
 #include "engine/store/protected_store.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include "engine/base/file.h"
 #include "support/engine_test.h"
@@ -27,6 +29,19 @@ TEST_F(ProtectedStoreTest, ATextComesBackOnlyUnchangedAndWithTheOwnersKeyFile) {
   Restart();
   EXPECT_FALSE(Protected().Decrypt(encrypted));
   EXPECT_EQ(Protected().Decrypt(Protected().Encrypt("anew")), "anew");
+}
+
+TEST_F(ProtectedStoreTest, AMessageBusThatNeverAnswersLeavesTheKeyInAFile) {
+  sockaddr_un address{.sun_family = AF_UNIX};
+  (folder / "bus").copy(address.sun_path, sizeof address.sun_path - 1);
+  const int bus = socket(AF_UNIX, SOCK_STREAM, 0);  // stays open, so that the abandoned calls stay waiting
+  ASSERT_EQ(bind(bus, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(bus, 4), 0);
+  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder / "bus").c_str(), 1);
+  settings.useKeyring = true;
+  Restart();
+  EXPECT_EQ(Protected().Decrypt(Protected().Encrypt("open sesame")), "open sesame");
+  EXPECT_TRUE(FileExists(settings.dataFolder + "/protected.key"));
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "core/notification.h"
+#include "core/text/wind_label_manager.h"
+#include "data/config/texts.h"
+#include "engine/base/file.h"
+#include "engine/ui/ui.h"
+#include "scenarios/scenario.h"
+
+namespace velmo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using ShellScenario = Scenario;
+
+struct CopyWatcher : Component {
+  int finished = 0;
+  void OnFinish() { ++finished; }
+};
+
+TEST_F(ShellScenario, OnAndroidOnlyASecondBackPressWithinASecondQuits) {
+  Launch();
+  Press(Key::Escape);
+  Press(Key::Escape);
+  EXPECT_FALSE(Shown("WindLabel"));
+
+  host.platform = Platform::Android;
+  for (int press = 0; press < 2; ++press) {
+    Wait(press);
+    Press(Key::Escape);
+    Wait(0.3);
+    EXPECT_EQ(Text("WindLabel"), GlobalDefine::LanguageStr(101));
+  }
+  Press(Key::Escape);
+  EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(ShellScenario, OnlyAScreenNarrowerThanTheDesignFitsTheWidth) {
+  for (const auto& [size, fits] : {std::pair("1280x720", false), {"1440x720", false}, {"960x720", true}}) {
+    Launch({"--size", size});
+    RunFrames();
+    EXPECT_EQ(Ui().Root()->fitWidth, fits) << size;
+  }
+  EXPECT_EQ(host.targetFrameRate, 60);
+}
+
+TEST_F(ShellScenario, TheCopyRenewsEveryFileButOneThatCannotBeRead) {
+  for (const char* name : {"a.json", "b.json"}) {
+    ReplaceFile(folder / "packaged/" + name, "new");
+    ReplaceFile(folder / "data/" + name, "old");
+  }
+  adjust = [this](LaunchSettings& settings) { settings.engine.packagedFolder = folder / "packaged"; };
+  Launch();
+  std::remove((folder / "packaged/a.json").c_str());
+  RunFrames();
+  auto& watcher = SceneObject::Create("Watcher").Add<CopyWatcher>();
+  Notification::AddListener(LoadStreamEvent::LoadStreamFinish, {&watcher, &CopyWatcher::OnFinish});
+  Wait(1);
+  EXPECT_EQ(watcher.finished, 1);
+  EXPECT_EQ(ReadFile(folder / "data/a.json"), "old");
+  EXPECT_EQ(ReadFile(folder / "data/b.json"), "new");
+  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("a.json")));
+}
+
+TEST_F(ShellScenario, AToastReplacesTheLastAndLeavesByItself) {
+  Launch();
+  RunFrames();
+  WindLabelManager::instance()->PlayText("first");
+  Wait(1.5);
+  WindLabelManager::instance()->PlayText("second");
+  WindLabelManager::instance()->PlayTaskFinish("done");
+  Wait(1.5);
+  EXPECT_EQ(Text("WindLabel"), "second");
+  EXPECT_EQ(Text("TaskFinishLabel"), "done");
+  Wait(4);
+  EXPECT_FALSE(Shown("WindLabel") || Shown("TaskFinishLabel"));
+}
+
+TEST_F(ShellScenario, TheCommandLineWinsOverTheSettingsFileAndTheLanguageIsStored) {
+  ReplaceFile(folder / "velmo.toml", "language = \"en\"\nsize = \"640x360\"\n");
+  Launch({"--config", folder / "velmo.toml", "--size", "800x600", "--now", "1000"});
+  EXPECT_EQ(host.screenSize, glm::ivec2(800, 600));
+  EXPECT_EQ(host.UnixSeconds(), 1000);
+  Launch();
+  EXPECT_EQ(PlayerUtility::GetInt("Language"), 1);
+}
+
+}  // namespace
+}  // namespace velmo
