@@ -30,7 +30,8 @@ std::shared_ptr<Mesh> Figure() {
   for (std::uint32_t i = 0; i < (kRings + 1) * kAround; ++i) {
     const float height = 1 - std::cos(glm::radians(180.0f * (i / kAround) / kRings));
     const float rise = (height - glm::clamp(height, kRadius, 2 - kRadius)) / kRadius;
-    const Vec3 out = AngleAxis(360.0f * i / kAround, kUp) * kForward * std::sqrt(std::max(1 - rise * rise, 0.0f));
+    const Vec3 out =
+        AngleAxis(360.0f * i / kAround, kUp) * kForward * std::sqrt(std::max(1 - rise * rise, 0.0f));
     const float upper = glm::smoothstep(0.7f, 1.3f, height);
     mesh->vertices.push_back({out * kRadius + kUp * height, out + kUp * rise});
     mesh->influences.push_back({{0, 1, 0, 0}, {1 - upper, upper, 0, 0}});
@@ -103,6 +104,7 @@ TEST_F(WindowDrawing, WidgetsAnswerRealClicksAndKeysAndMoveAShadowedFigure) {
   constexpr glm::ivec2 kHead{580, 200};
   constexpr glm::ivec2 kBesideTheLegs{520, 500};
   constexpr glm::ivec2 kShadowOfTheHead{725, 220};
+  constexpr glm::ivec2 kShadowOfTheLegs{725, 460};
   The<Button>("StartBtn").onClick = [&] { The("Waist").SetLocalEuler({0, 0, -70}); };
   The<Slider>("Slider").onChange = [&](float value) {
     The<SkinnedMeshRenderer>("Figure").SetBlendShapeWeight(0, 100 * value);
@@ -119,6 +121,7 @@ TEST_F(WindowDrawing, WidgetsAnswerRealClicksAndKeysAndMoveAShadowedFigure) {
   OperateAt("StartBtn", "click 1");
   EXPECT_TRUE(SoonShows(kHead, isLitWall));
   EXPECT_TRUE(SoonShows(kShadowOfTheHead, std::not_fn(isShadow)));
+  EXPECT_TRUE(SoonShows(kShadowOfTheLegs, isShadow));
 
   OperateAt("Second", "click 1 click 5");
   EXPECT_TRUE(Soon([&] { return The<Toggle>("Second").IsOn() && The<ScrollView>("List").Offset() > 50; }));

@@ -45,13 +45,17 @@ Mesh::Vertex SkinnedMeshRenderer::WorldVertex(std::size_t index) const {
 void SkinnedMeshRenderer::MeasureBones() const {
   constexpr float kSlightPull = 0.2f;
   m_boneExtents.assign(std::max<std::size_t>(mesh->bindPoses.size(), 1), {});
-  if (mesh->influences.empty()) m_boneExtents[0] = mesh->Extent();
-  for (std::size_t vertex = 0; const Mesh::Influence& influence : mesh->influences) {
+  const auto include = [&](std::size_t vertex, Vec3 offset) {
+    const Mesh::Influence influence =
+        mesh->influences.empty() ? Mesh::Influence() : mesh->influences.at(vertex);
     for (int i = 0; i < 4; ++i) {
       if (influence.weights[i] < kSlightPull) continue;
-      m_boneExtents.at(influence.bones[i]).Include(mesh->vertices[vertex].position);
+      m_boneExtents.at(influence.bones[i]).Include(mesh->vertices.at(vertex).position + offset);
     }
-    ++vertex;
+  };
+  for (std::size_t vertex = 0; vertex < mesh->vertices.size(); ++vertex) include(vertex, Vec3(0));
+  for (const Mesh::BlendShape& shape : mesh->blendShapes) {
+    for (const Mesh::BlendShape::Offset& offset : shape.offsets) include(offset.vertex, offset.position);
   }
 }
 
