@@ -1,5 +1,6 @@
 #include "bake/interface/atlas_jobs.h"
 #include "bake/job.h"
+#include "bake/motion/motion_jobs.h"
 #include "bake/scenery/scenery_jobs.h"
 #include "bake/sound/sound_jobs.h"
 
@@ -31,6 +32,7 @@ Jobs AllJobs(const Workbench& bench) {
   AddAtlasJobs(jobs);
   AddSoundJobs(jobs, bench);
   AddSceneryJobs(jobs);
+  AddMotionJobs(jobs);
   return jobs;
 }
 
