@@ -1,5 +1,8 @@
 #include "app/component_types.h"
 
+#include "app/developer/json_test.h"
+#include "app/developer/show_fps.h"
+#include "app/developer/vr_test.h"
 #include "app/game_manager.h"
 #include "app/read_streaming_assets.h"
 #include "character/component_types.h"
@@ -12,6 +15,7 @@ void AddGameComponents(ComponentTypes& types) {
   AddCoreComponents(types);
   AddCharacterComponents(types);
   types.Add<GameManager, ReadStreamingAssets>();
+  types.Add<JsonTest, ShowFps, VrTest>();
 }
 
 }  // namespace velmo

@@ -1,6 +1,7 @@
 #include "core/notification.h"
 
 #include "core/debug_manager.h"
+#include "core/event_mgr.h"
 #include "support/engine_test.h"
 
 namespace velmo {
@@ -78,6 +79,19 @@ TEST_F(NotificationTest, AListenerWhoseObjectIsGoneLeavesAnEmptyCell) {
   RunFrames();
   Push(ResourcesEvent::Refresh);
   EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("【Resources】【0】 but no listener found")));
+}
+
+TEST_F(NotificationTest, NamedEventsReachThoseStillRegistered) {
+  EventMgr& events = EventMgr::Instance();
+  for (Ear* const ear : {&first, &second}) {
+    events.Register("Enter", *ear, [=](const auto& given) { ear->OnText(std::any_cast<const char*>(given[0])); });
+  }
+  events.FireQueued("Enter", {"later"});
+  events.Fire("Enter", {"now"});
+  events.Unregister("Enter", second);
+  RunFrames();
+  EXPECT_THAT(first.heard, ElementsAre("now", "later"));
+  EXPECT_THAT(second.heard, ElementsAre("now"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/utility/object_utility.h"
 #include "core/utility/string_utility.h"
 #include "core/utility/transform_utilty.h"
+#include "engine/render/camera.h"
 #include "support/engine_test.h"
 
 namespace velmo {
@@ -31,6 +32,20 @@ TEST_F(UtilityTest, ActivatingReachesTheAncestorsThatHideAnObject) {
   EXPECT_TRUE(leaf.IsActive());
   TransformUtilty::SetActive(leaf, false);
   EXPECT_TRUE(leaf.Parent()->IsActive());
+}
+
+TEST_F(UtilityTest, PosesAreEditedInEitherSpaceAndMappedToTheScreen) {
+  using namespace TransformUtilty;
+  SceneObject& child = Build(R"({"position": [1, 0, 5], "children": [{"name": "Child"}]})").Require("Child");
+  Add(child, Part::Position, kY, 2, true);
+  SetPosZ(child, 8, false);
+  EXPECT_EQ(child.LocalPosition(), Vec3(0, 2, 3));
+
+  const Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+  const Vec2 pixel = ConvertLocalPosToScreen(child, camera, child.LocalPosition());
+  EXPECT_LT(glm::distance(ConvertScreenPosToLocalPos(child, camera, pixel), Vec2(0, 2)), 1e-3);
+  Reset(child, false);
+  EXPECT_EQ(child.LocalPosition(), Vec3(-1, 0, -5));
 }
 
 TEST_F(UtilityTest, AShuffleReachesEveryOrder) {

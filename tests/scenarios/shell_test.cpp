@@ -1,3 +1,7 @@
+#include "app/developer/json_test.h"
+#include "app/developer/show_fps.h"
+#include "app/developer/vr_test.h"
+#include "engine/ui/label.h"
 #include "core/notification.h"
 #include "core/text/wind_label_manager.h"
 #include "data/config/texts.h"
@@ -83,6 +87,21 @@ TEST_F(ShellScenario, TheCommandLineWinsOverTheSettingsFileAndTheLanguageIsStore
   EXPECT_EQ(host.UnixSeconds(), 1000);
   Launch();
   EXPECT_EQ(PlayerUtility::GetInt("Language"), 1);
+}
+
+TEST_F(ShellScenario, TheDeveloperComponentsReport) {
+  ReplaceFile(folder / "data/JsonTest.json", R"({"PlayerMessage": [{"id": 1}, {"id": 2}]})");
+  Launch();
+  Move(0, 2);
+  SceneObject::Create("Fps", Ui().Root()->Object()).Add<ShowFps>();
+  SceneObject& ball = SceneObject::Create("Ball");
+  const Handle<Label> reading = ball.Add<VrTest>().label = ball.Add<Label>();
+  ball.Add<JsonTest>();
+  Wait(1.1);
+  EXPECT_EQ(Text("Fps"), "60.0");
+  EXPECT_THAT(reading->Text(), HasSubstr(" y:-2.00 z:"));
+  EXPECT_NEAR(ball.Position().y, -12, 0.5);
+  EXPECT_THAT(log.Take(LogLevel::Info), testing::Contains("玩家数量:2"));
 }
 
 }  // namespace

@@ -2,19 +2,34 @@
 
 #include "engine/scene/scene_object.h"
 
-// `setLocal` chooses the pose relative to the parent over the pose in the world.
-namespace velmo::TransformUtilty {
+namespace velmo {
+
+class Camera;
+
+// `setLocal` chooses the pose relative to the parent over the pose in the world. Scale is always local.
+namespace TransformUtilty {
+
+enum class Part { Position, Scale, EulerAngles };
+enum Coordinate { kX, kY, kZ };
 
 // Activating also activates the ancestors that hide the object; deactivating touches nothing else.
 void SetActive(SceneObject& object, bool active);
+
+Vec3 Get(const SceneObject& object, Part part, bool local);
+void Set(SceneObject& object, Part part, Vec3 value, bool setLocal);
+void Set(SceneObject& object, Part part, Coordinate coordinate, float value, bool setLocal);
+void Add(SceneObject& object, Part part, Coordinate coordinate, float amount, bool setLocal);
+void SetPosZ(SceneObject& object, float z, bool setLocal);
 
 void Reset(SceneObject& object, bool setLocal);
 void ResetPosition(SceneObject& object, bool setLocal);
 void ResetScale(SceneObject& object);
 void ResetEulerAngles(SceneObject& object, bool setLocal);
 
-void SetPos(SceneObject& object, Vec3 position, bool setLocal);
-void SetPosZ(SceneObject& object, float z, bool setLocal);
-void SetEulerAngles(SceneObject& object, Vec3 degrees, bool setLocal);
+// Between pixels of a camera's picture and places in the space of the object's parent, where z is dropped.
+Vec2 ConvertScreenPosToLocalPos(const SceneObject& object, const Camera& camera, Vec2 pixel);
+Vec2 ConvertLocalPosToScreen(const SceneObject& object, const Camera& camera, Vec3 localPosition);
 
-}  // namespace velmo::TransformUtilty
+}  // namespace TransformUtilty
+
+}  // namespace velmo
