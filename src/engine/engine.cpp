@@ -18,8 +18,6 @@
 
 namespace velmo {
 
-std::string SharedFolder(const std::string& name) { return ProgramFolder() + "/../share/velmo/" + name; }
-
 Host& CurrentHost() { return Engine::Current().m_host; }
 
 Engine& Engine::Current() { return *Service<Engine*>(); }

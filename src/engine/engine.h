@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/file.h"
 #include "engine/input/event.h"
 #include "engine/service.h"
 
 namespace velmo {
 
 class Host;
-
-// Beside the running program: ../share/velmo/<name>.
-std::string SharedFolder(const std::string& name);
 
 #ifdef NDEBUG
 inline constexpr bool kDebugBuild = false;

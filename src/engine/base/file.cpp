@@ -64,4 +64,6 @@ bool StaysInFolder(std::string_view relativePath) {
 
 std::string ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
+std::string SharedFolder(const std::string& name) { return ProgramFolder() + "/../share/velmo/" + name; }
+
 }  // namespace velmo

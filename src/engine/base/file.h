@@ -26,5 +26,7 @@ bool StaysInFolder(std::string_view relativePath);
 
 // Where the running program's file is.
 std::string ProgramFolder();
+// Beside the running program: ../share/velmo/<name>.
+std::string SharedFolder(const std::string& name);
 
 }  // namespace velmo

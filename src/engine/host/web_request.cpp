@@ -2,9 +2,10 @@
 
 #include <curl/curl.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 
+#include "engine/base/steady_clock.h"
 #include "engine/host/host.h"
 #include "engine/service.h"
 
@@ -14,10 +15,6 @@ namespace {
 constexpr std::size_t kLargestBody = 4 << 20;
 constexpr long kLongestSeconds = 60;
 constexpr const char* kLoopback = "localhost,127.0.0.0/8,::1";
-
-double WallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // The hosts that the player's environment exempts from its proxy, and this machine.
 std::string HostsWithoutProxy() {
@@ -73,18 +70,18 @@ class WebRequest::Transfers {
     if (!m_multi) m_multi = {curl_multi_init(), curl_multi_cleanup};
     transfer.multi = m_multi;
     curl_multi_add_handle(m_multi.get(), transfer.easy);
-    m_lastStart = WallSeconds();
+    m_lastStart = SteadySeconds();
     Perform();
   }
 
   bool AnyOut() const { return m_multi.use_count() > 1; }
-  double SecondsSinceLastStart() const { return WallSeconds() - m_lastStart; }
+  double SecondsSinceLastStart() const { return SteadySeconds() - m_lastStart; }
 
   double Await(double seconds) {
-    const double deadline = WallSeconds() + seconds;
+    const double deadline = SteadySeconds() + seconds;
     while (AnyOut()) {
       Perform();
-      seconds = std::max(deadline - WallSeconds(), 0.0);
+      seconds = std::max(deadline - SteadySeconds(), 0.0);
       if (seconds == 0 || !AnyOut()) break;
       curl_multi_poll(m_multi.get(), nullptr, 0, static_cast<int>(std::ceil(seconds * 1000)), nullptr);
     }

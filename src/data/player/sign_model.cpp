@@ -1,0 +1,17 @@
+#include "data/player/sign_model.h"
+
+#include <algorithm>
+
+#include "data/messages/logic_messages.h"
+#include "engine/base/date.h"
+
+namespace velmo {
+
+void SignModel::S2C_UpdateSign(std::span<const std::int64_t> signs, std::int64_t serverNow) {
+  m_count = static_cast<int>(signs.size());
+  m_today = std::ranges::any_of(signs, [today = LocalDate(serverNow)](std::int64_t time) {
+    return time >= UserCmd::kSignStartTime && LocalDate(time) == today;
+  });
+}
+
+}  // namespace velmo
