@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 foreach(module IN ITEMS
     sdl2 egl glesv2
     freetype2 harfbuzz libunibreak
-    stb vorbisfile vorbisenc samplerate kissfft-float
+    stb ogg vorbis vorbisfile vorbisenc samplerate kissfft-float
     fmt spdlog
     libcurl libenet
     sqlite3 libsodium libsecret-1

@@ -127,7 +127,9 @@ TEST_F(ShippedTables, EveryCoachHasEveryVoiceLineWithItsSubtitle) {
   const std::set<std::string> lines = VoiceLines();
   for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) {
     for (const std::string& line : lines) {
-      EXPECT_TRUE(ConfigDataSubtitle::GetItem(coach.roleId, line)) << GlobalDefine::kKeyCv(coach.id, line);
+      const std::string path = GlobalDefine::kKeyCv(coach.id, line);
+      ExpectResource("Sounds/" + path + ".ogg");
+      EXPECT_TRUE(ConfigDataSubtitle::GetItem(coach.roleId, line)) << path;
     }
   }
 }

@@ -1,8 +1,11 @@
 #include "bake/sound/sound_jobs.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
-#include "bake/sound/voice_script.h"
+#include "bake/sound/orchestra.h"
+#include "bake/sound/speech.h"
 #include "engine/base/json.h"
 
 namespace velmo::bake {
@@ -21,10 +24,31 @@ void BakeSubtitles(Workbench& bench) {
   bench.WriteResource("Config/Subtitle.json", table.dump());
 }
 
+Job VoiceJob(const VoiceSet& set) {
+  const std::string folder = fmt::format("Sounds/CoachRole{}", set.id);
+  return {folder, {kCode, kVoices}, [=](Workbench& bench) {
+            for (const VoiceLine& line : ReadVoiceLines(bench, set)) {
+              bench.WriteResource(folder + "/" + line.name + ".ogg", Speak(line, set).Encode());
+            }
+          }};
+}
+
+Job ScoreJob(const std::string& file) {
+  const std::string source = "content/scores/" + file;
+  const std::string sound = "Sounds/" + file.substr(0, file.rfind('.'));
+  return {sound, {kCode, source}, [=](Workbench& bench) {
+            bench.WriteResource(sound + ".ogg", Perform(Score::Parse(bench.Read(source))).Encode());
+          }};
+}
+
 }  // namespace
 
-void AddSoundJobs(Jobs& jobs, const Workbench&) {
+void AddSoundJobs(Jobs& jobs, const Workbench& bench) {
   jobs.push_back({"subtitles", {kCode, kVoices}, BakeSubtitles});
+  for (const VoiceSet& set : ReadVoiceSets(bench)) jobs.push_back(VoiceJob(set));
+  for (const std::string& file : bench.List("content/scores")) {
+    if (file.ends_with(".json")) jobs.push_back(ScoreJob(file));
+  }
 }
 
 }  // namespace velmo::bake

@@ -25,6 +25,7 @@ void VoiceSet::Describe(FieldList& fields) {
   fields.Add("liveliness", liveliness);
   fields.Add("pace", pace);
   fields.Add("size", size);
+  fields.Add("brightness", brightness);
 }
 
 void VoiceLine::Describe(FieldList& fields) {

@@ -11,10 +11,11 @@ namespace velmo::bake {
 struct VoiceSet {
   int id = 0;
   std::string speaker;
-  float pitch = 0;       // hertz
+  float pitch = 0;       // hertz; 0 for the speaker's own
   float liveliness = 0;  // the pitch's standard deviation
   float pace = 1;
   float size = 1;  // of the throat, as a factor
+  float brightness = 0;  // from 0 to 1: how much the low tones are thinned
 
   void Describe(FieldList& fields);
 };
