@@ -15,6 +15,7 @@ void Scenery::Describe(FieldList& fields) {
   fields.Add("ArtScene", ArtScene);
   fields.Add("ShowScene", ShowScene);
   fields.Add("MainLight", MainLight);
+  fields.Add("hiddenByGym", hiddenByGym);
 }
 
 void Scenery::SetScene(int level) {
@@ -22,6 +23,7 @@ void Scenery::SetScene(int level) {
   if (!scenery) return;
   scenery->Gym->SetActive(level == 1);
   scenery->ArtScene->SetActive(level != 2);
+  scenery->hiddenByGym->SetActive(level != 1);
   scenery->ShowScene->SetActive(level == 2);
 }
 

@@ -12,6 +12,7 @@ class Scenery : public Component {
   Handle<SceneObject> ArtScene;
   Handle<SceneObject> ShowScene;
   Handle<Light> MainLight;
+  Handle<SceneObject> hiddenByGym;  // of the art scene; not drawing it there saves a third of the frame
 
   // The one that was created last; empty when there is none.
   static Handle<Scenery> Existing();

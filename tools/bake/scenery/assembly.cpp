@@ -14,14 +14,9 @@ namespace {
 struct Context {
   Mat4 matrix{1};
   Color color = kWhite;
-  bool glow = false;
+  Finish finish = Finish::Shaded;
   int depth = 0;
 };
-
-Color ShadeAt(const std::vector<Color>& shades, float place) {
-  const float key = glm::clamp(place, 0.0f, 1.0f) * (shades.size() - 1);
-  return glm::mix(shades[std::floor(key)], shades[std::ceil(key)], glm::fract(key));
-}
 
 class Assembler {
  public:
@@ -34,7 +29,7 @@ class Assembler {
       const Mat4 local = PlaceOf(part, copy);
       const Color color =
           part.colors.empty() ? part.color.value_or(parent.color) : part.colors[copy % part.colors.size()];
-      Context context{parent.matrix * local, color, parent.glow || part.glow, parent.depth + 1};
+      Context context{parent.matrix * local, color, part.finish.value_or(parent.finish), parent.depth + 1};
       AddContent(part, context);
       context.matrix = parent.matrix * Transform{.scale = {-1, 1, 1}}.Matrix() * local;
       if (part.mirror) AddContent(part, context);
@@ -72,7 +67,7 @@ class Assembler {
     result.surface.Append(shape);
     for (const Vec2 uv : shape.uvs) {
       result.colors.push_back(part.shades.empty() ? context.color : ShadeAt(part.shades, uv.y));
-      result.glows.push_back(context.glow);
+      result.finishes.push_back(context.finish);
     }
   }
 
@@ -107,6 +102,11 @@ class Assembler {
 };
 
 }  // namespace
+
+Color ShadeAt(const std::vector<Color>& shades, float place) {
+  const float key = glm::clamp(place, 0.0f, 1.0f) * (shades.size() - 1);
+  return glm::mix(shades[std::floor(key)], shades[std::ceil(key)], glm::fract(key));
+}
 
 Assembly Assemble(const Part& part, const std::vector<Thing>& things) {
   Assembler assembler(things);

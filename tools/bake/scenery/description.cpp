@@ -38,7 +38,7 @@ void Part::Describe(FieldList& fields) {
   fields.Add("color", color);
   fields.Add("colors", colors);
   fields.Add("shades", shades);
-  fields.Add("glow", glow);
+  fields.Add("finish", finish);
 }
 
 void Thing::Describe(FieldList& fields) {
@@ -78,6 +78,7 @@ void SceneryDescription::Describe(FieldList& fields) {
   fields.Add("lighting", lighting);
   fields.Add("things", things);
   fields.Add("groups", groups);
+  fields.Add("sky", sky);
 }
 
 }  // namespace velmo::bake

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,16 @@ struct Repeat {
 
   void Describe(FieldList& fields);
 };
+
+enum class Finish {
+  Shaded,
+  Open,  // nothing shades it: for long parts, whose only vertices are buried in their neighbours
+  Glow   // neither takes light nor blocks it
+};
+inline std::span<const std::string_view> EnumNames(Finish) {
+  static constexpr std::string_view kNames[] = {"Shaded", "Open", "Glow"};
+  return kNames;
+}
 
 // One shape, or a thing by its name, or more parts.
 struct Part {
@@ -57,7 +68,7 @@ struct Part {
   std::optional<Color> color;
   std::vector<Color> colors;  // for its copies, or its planks, in turn
   std::vector<Color> shades;  // blended from its top to its bottom, or from the middle of a disc outward
-  bool glow = false;          // neither takes light nor blocks it
+  std::optional<Finish> finish;  // likewise
 
   void Describe(FieldList& fields);
 };
@@ -111,6 +122,8 @@ struct SceneryDescription {
   Lighting lighting;
   std::vector<Thing> things;
   std::vector<Group> groups;
+  // From the top down. With a sky, the scenery is far away and becomes a panorama instead of a model.
+  std::vector<Color> sky;
 
   void Describe(FieldList& fields);
 };

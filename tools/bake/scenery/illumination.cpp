@@ -66,9 +66,9 @@ Vec3 Illumination::LightAt(Vec3 point, Vec3 normal, int rays, float spin) const 
 
   Vec3 light = glm::mix(lighting.ground, lighting.sky, 0.5f + 0.5f * normal.y) +
                lighting.fill * (0.5f + 0.5f * facing);
-  if (lighting.occluded != kWhite)
+  if (rays > 0 && lighting.occluded != kWhite)
     light *= Lerp(Vec3(lighting.occluded), Vec3(1), Openness(point, normal, rays, spin));
-  if (facing > 0 && Vec3(lighting.sun) != Vec3(0)) {
+  if (rays > 0 && facing > 0 && Vec3(lighting.sun) != Vec3(0)) {
     light += Vec3(lighting.sun) * std::sqrt(facing) * Sunniness(point, rays / 4, spin);
   }
   for (const Lamp& lamp : lighting.lamps) {
@@ -79,8 +79,9 @@ Vec3 Illumination::LightAt(Vec3 point, Vec3 normal, int rays, float spin) const 
   return light;
 }
 
-Color Illumination::Lit(Color color, Vec3 point, Vec3 normal) const {
-  const Vec3 lit = glm::min(Vec3(color) * LightAt(point, normal, kRaysPerVertex, 0), 1.0f);
+Color Illumination::Lit(Color color, Finish finish, Vec3 point, Vec3 normal) const {
+  if (finish == Finish::Glow) return color;
+  const Vec3 lit = glm::min(Vec3(color) * LightAt(point, normal, finish == Finish::Open ? 0 : kRaysPerVertex, 0), 1.0f);
   const float haze =
       m_lighting.haze.a * Ramp(m_lighting.hazeRange.x, m_lighting.hazeRange.y, glm::length(point));
   return {Lerp(lit, Vec3(m_lighting.haze), haze), color.a};

@@ -16,11 +16,12 @@ class Illumination {
       : m_lighting(lighting), m_obstacles(std::move(obstacles)) {}
 
   // A vertex's colour in the light, and behind the haze.
-  Color Lit(Color color, Vec3 point, Vec3 normal) const;
+  Color Lit(Color color, Finish finish, Vec3 point, Vec3 normal) const;
   // Of a rectangle about the origin of a space, in its x-y plane, seen from -z.
   Image Lightmap(const Mat4& space, Vec2 size, float texelsPerMetre) const;
 
  private:
+  // Without rays nothing is in the way, and the sun is left out.
   // `spin`, from 0 to 1, turns the pattern of rays, so that neighbours do not make the same mistake.
   Vec3 LightAt(Vec3 point, Vec3 normal, int rays, float spin) const;
   float Openness(Vec3 point, Vec3 normal, int rays, float spin) const;
