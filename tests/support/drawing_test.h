@@ -6,6 +6,11 @@
 
 namespace velmo {
 
+inline constexpr Color kBlack{0, 0, 0, 1};
+inline constexpr Color kRed{1, 0, 0, 1};
+inline constexpr Color kGreen{0, 1, 0, 1};
+inline constexpr Color kBlue{0, 0, 1, 1};
+
 // A small screen, a store that holds the shipped shaders, and a camera at the origin that looks along z at a
 // black background. With its field of view of 90 degrees, what is 1 away fills the screen from -1 to 1.
 class DrawingTest : public EngineTest {

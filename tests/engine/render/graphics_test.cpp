@@ -10,11 +10,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr Color kBlack{0, 0, 0, 1};
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kGreen{0, 1, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
-
 using GraphicsDrawing = DrawingTest;
 
 TEST_F(GraphicsDrawing, ShowsTheNearestFrontFaceOnTheCamerasLayers) {
@@ -76,6 +71,16 @@ TEST_F(GraphicsDrawing, SoftShadowsFallAwayFromTheLightWhileTheyAreOn) {
   EXPECT_THAT(ColorAt(shot, {0.5f, 0}), IsNear(lit));
   const float atTheEdge = ColorAt(shot, {0.145f, 0}).r;
   EXPECT_TRUE(atTheEdge > ColorAt(shot, {0, 0}).r && atTheEdge < lit.r) << atTheEdge;
+}
+
+TEST_F(GraphicsDrawing, SweatShowsOnlyWithItsKeywordAndAnAmount) {
+  MeshRenderer& skin = AddQuad({0, 0, 1}, {2, 2}, {0.5f, 0.4f, 0.3f, 1}, "Character");
+  SceneObject::Create("Light").Add<Light>();
+  const Color dry = ColorAt(Shot(), {0, 0});
+  Service<ShaderGlobals>().keywords.Set("USESWEAT", true);
+  EXPECT_THAT(ColorAt(Shot(), {0, 0}), IsNear(dry));
+  skin.properties.Set("_MixAmount", 1);
+  EXPECT_GT(ColorAt(Shot(), {0, 0}).r, dry.r + 0.1f);
 }
 
 TEST_F(GraphicsDrawing, SlantedEdgesAreSmoothed) {
