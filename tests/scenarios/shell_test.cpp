@@ -1,11 +1,13 @@
 #include "app/developer/json_test.h"
 #include "app/developer/show_fps.h"
 #include "app/developer/vr_test.h"
-#include "engine/ui/label.h"
 #include "core/notification.h"
+#include "core/sound/sounds.h"
 #include "core/text/wind_label_manager.h"
+#include "data/config/subtitle.h"
 #include "data/config/texts.h"
 #include "engine/base/file.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 #include "scenarios/scenario.h"
 
@@ -78,6 +80,24 @@ TEST_F(ShellScenario, AToastReplacesTheLastAndLeavesByItself) {
   EXPECT_EQ(Text("TaskFinishLabel"), "done");
   Wait(4);
   EXPECT_FALSE(Shown("WindLabel") || Shown("TaskFinishLabel"));
+}
+
+TEST_F(ShellScenario, TheShippedSoundsPlayWithSubtitlesInBothLanguages) {
+  for (const std::string language : {"zh", "en"}) {
+    Launch({"--language", language});
+    PlayerUtility::SetInt("Subtitle", 1);
+    Wait(1);
+    Sounds();
+    PlayMusic("SportMusic");
+    PlaySound("Award");
+    PlayCv("CoachRole1/1");
+    PlayCvQueue("CoachRole1/FinishTrain");
+    Wait(1.5);
+    EXPECT_THAT(Sounds(), ElementsAre("Sounds/SportMusic", "Sounds/Award", "Sounds/CoachRole1/1",
+                                      "Sounds/CoachRole1/FinishTrain"));
+    const TSubtitle& row = *ConfigDataSubtitle::GetItem(1, "FinishTrain");
+    EXPECT_EQ(Text("SubtitleLabel"), language == "en" ? row.English : row.Chinese);
+  }
 }
 
 TEST_F(ShellScenario, TheCommandLineWinsOverTheSettingsFileAndTheLanguageIsStored) {
