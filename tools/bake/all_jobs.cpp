@@ -1,3 +1,4 @@
+#include "bake/head/head_jobs.h"
 #include "bake/interface/atlas_jobs.h"
 #include "bake/job.h"
 #include "bake/motion/motion_jobs.h"
@@ -30,6 +31,7 @@ Jobs AllJobs(const Workbench& bench) {
   Jobs jobs;
   AddCopyJobs(jobs);
   AddAtlasJobs(jobs);
+  AddHeadJobs(jobs, bench);
   AddSoundJobs(jobs, bench);
   AddSceneryJobs(jobs);
   AddMotionJobs(jobs);

@@ -13,7 +13,9 @@ void ReadProperty(const std::string& name, const Json& json, Material& material)
   if (json.is_string()) {
     const auto text = json.get<std::string>();
     if (text.starts_with('#')) return material.properties.Set(name, ParseColor(text));
-    return material.properties.Set(name, Resources().Require<Texture>(text));
+    const std::shared_ptr<Texture> texture = Resources().Require<Texture>(text);
+    texture->sampling.mipmaps = true;  // a surface in the scene is seen at any distance
+    return material.properties.Set(name, texture);
   }
   if (json.size() > 4) Fail("\"{}\" has more than four numbers", name);
   Vec4 vector{0};
