@@ -4,6 +4,7 @@
 #include "core/player_utility.h"
 #include "core/text/subtitle_label_manager.h"
 #include "data/config/subtitle.h"
+#include "data/player/player_data_manager.h"
 #include "engine/scene/template.h"
 
 namespace velmo {
@@ -19,6 +20,8 @@ const std::string* FindSubtitle(int voiceSet, const std::string& clipName, bool 
 void PlugFloorsTogether(const LaunchSettings& settings) {
   AddGameComponents(Service<ComponentTypes>());
   Service<SubtitleSource>().find = FindSubtitle;
+  Service<NetSettings>() = settings.net;
+  PlayerDataManager::Instance().updateUrl = settings.updateUrl;
   if (settings.language) PlayerUtility::SetInt(GlobalDefine::kLanguageKey, *settings.language);
 }
 
@@ -27,7 +30,16 @@ void PlugFloorsTogether(const LaunchSettings& settings) {
 Game::Game(Host& host, const LaunchSettings& settings)
     : m_lock(settings.engine.dataFolder), m_engine(host, settings.engine) {
   PlugFloorsTogether(settings);
+  if (settings.net.loginServer.empty()) {
+    m_localServer = std::make_unique<LocalServer>(host, settings.engine, settings.net.initialToken);
+    Service<NetSettings>().loginServer = m_localServer->Url();
+  }
   Resources().Require<Template>("Prefabs/Scene/Main")->Instantiate().name = "Main";
+}
+
+void Game::RunFrame() {
+  if (m_localServer) m_localServer->ReadClock();
+  m_engine.RunFrame();
 }
 
 }  // namespace velmo

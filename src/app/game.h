@@ -2,6 +2,7 @@
 
 #include "app/data_folder_lock.h"
 #include "app/launch_settings.h"
+#include "app/local_server.h"
 
 namespace velmo {
 
@@ -11,11 +12,12 @@ class Game {
   // The host outlives the game. Fails when the data folder is in use or the start scene cannot be built.
   Game(Host& host, const LaunchSettings& settings);
 
-  void RunFrame() { m_engine.RunFrame(); }
+  void RunFrame();
   bool IsQuitting() const { return m_engine.IsQuitting(); }
 
  private:
   DataFolderLock m_lock;
+  std::unique_ptr<LocalServer> m_localServer;  // outlives the engine, whose last act is an upload
   Engine m_engine;
 };
 

@@ -6,11 +6,15 @@
 #include "core/text/wind_label_manager.h"
 #include "data/config/config_manager.h"
 #include "data/config/texts.h"
+#include "data/player/player_data_manager.h"
 #include "engine/host/host.h"
 #include "engine/host/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/ui.h"
+#include "online/net/net_mgr.h"
+#include "online/net/net_settings.h"
+#include "online/net/network_updater.h"
 
 namespace velmo {
 namespace {
@@ -18,12 +22,31 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr double kSecondPressSeconds = 1;
 constexpr int kPressAgainToQuitText = 101;
+constexpr int kServerUnavailableText = 102;
 
 void ApplyGraphicsPreferences() {
   Scenery::SetPostEffect(PlayerUtility::GetInt(GlobalDefine::kGraphicsPrefKey, 0) == 1);
   Scenery::SetScene(PlayerUtility::GetInt(GlobalDefine::kScenePrefKey, 1));
   Scenery::SetShadow(PlayerUtility::GetInt(GlobalDefine::kShadowPrefKey, 1) == 1);
 }
+
+Date Today() { return LocalDate(static_cast<std::int64_t>(CurrentHost().UnixSeconds())); }
+
+void OnHttpMsgLoadStart() { WindLabelManager::instance()->ShowMask(); }
+
+void OnHttpMsgLoadOver() { WindLabelManager::instance()->HideMask(); }
+
+void HookNetwork() {
+  NetHooks& hooks = Service<NetHooks>();
+  hooks.OnHttpMsgLoadStart = OnHttpMsgLoadStart;
+  hooks.OnHttpMsgLoadOver = OnHttpMsgLoadOver;
+  hooks.UserUnusualByServer = [] {
+    WindLabelManager::instance()->PlayText(GlobalDefine::LanguageStr(kServerUnavailableText));
+  };
+  hooks.OnConnectErrorMsg = [] { Log::Error("网络链接错误！！！"); };
+}
+
+void UploadIfPlaying() { PlayerDataManager::Instance().SaveToSever(); }
 
 }  // namespace
 
@@ -33,6 +56,8 @@ void GameManager::OnAwake() {
   CurrentHost().SetTargetFrameRate(kFrameRate);
   const glm::ivec2 screen = CurrentHost().ScreenSize();
   if (screen.x * 9 < screen.y * 16) uiRoot->fitWidth = true;
+  HookNetwork();
+  Object().Add<NetworkUpdater>();
   Debuger::IsShowLog() = Engine::Current().Settings().debugBuild;
 }
 
@@ -40,11 +65,29 @@ void GameManager::OnStart() {
   ConfigManager::instance().Init();
   ViewCommonElement::LanguageChangeConfig();
   uiRoot->Object().SetActive(true);
+  m_today = Today();
   ApplyGraphicsPreferences();
 }
 
 void GameManager::OnUpdate() {
   if (CurrentHost().Kind() == Platform::Android && Input().WentDown(Key::Escape)) OnBackKey();
+  FollowDate();
+}
+
+void GameManager::OnPause(bool paused) {
+  if (!paused) UploadIfPlaying();
+}
+
+// The network component comes after this one, and waits for the upload.
+void GameManager::OnQuit() { UploadIfPlaying(); }
+
+// The server turns the archive's day over when it is asked for it.
+void GameManager::FollowDate() {
+  const Date today = Today();
+  if (std::exchange(m_today, today) == today) return;
+  NetMgr::LogicHttp().HttpReqArchive([](const HttpInfo& info) {
+    if (info.State == 0) Log::Info("ReqUploadArchive 下载存档数据成功 ");
+  });
 }
 
 void GameManager::OnBackKey() {

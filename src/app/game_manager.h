@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/scene_singleton.h"
+#include "engine/base/date.h"
 
 namespace velmo {
 
@@ -19,9 +20,13 @@ class GameManager : public SceneSingleton<GameManager> {
   void OnAwake() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
 
   void OnBackKey();
+  void FollowDate();
 
+  Date m_today;
   std::optional<double> m_returnTime;  // in game time: the last press of the back key
 };
 

@@ -40,9 +40,6 @@ void AddPlayerOptions(CLI::App& app, LaunchSettings& settings) {
   app.add_option("--data-dir", settings.engine.dataFolder,
                  "Where the player's data is kept ($XDG_DATA_HOME/velmo)")
       ->type_name("DIR");
-  app.add_option("--server", settings.server, "The login server (one inside the game)")
-      ->type_name("URL")
-      ->check(CheckWebAddress);
   app.add_option("--channel", settings.channel, "How players log in")
       ->check(CLI::IsMember({"taptap", "xiaomi", "account"}))
       ->capture_default_str();
@@ -55,6 +52,18 @@ void AddPlayerOptions(CLI::App& app, LaunchSettings& settings) {
          "The window's size (1280x720)")
       ->type_name("WxH");
   app.add_flag("--fullscreen", settings.fullscreen, "Fills the screen");
+}
+
+void AddServerOptions(CLI::App& app, LaunchSettings& settings) {
+  const auto addAddress = [&](const char* name, std::string& address, const char* meaning) {
+    app.add_option(name, address, meaning)->type_name("URL")->check(CheckWebAddress);
+  };
+  addAddress("--server", settings.net.loginServer, "The login server (one inside the game)");
+  addAddress("--file-host", settings.net.fileHost, "Where the list of chat groups is (the login server)");
+  addAddress("--update-url", settings.updateUrl, "Where to get a newer game, unless the server says");
+  addAddress("--statistics-url", settings.net.statisticsUrl, "Where a developer's traffic counts go");
+  app.add_option("--initial-token", settings.net.initialToken,
+                 "What the login server is shown before a login");
 }
 
 void AddScriptOptions(CLI::App& app, LaunchSettings& settings) {
@@ -73,6 +82,7 @@ std::optional<LaunchSettings> ParseLaunchSettings(Program program, std::vector<s
   app.allow_config_extras(CLI::config_extras_mode::error);
   app.option_defaults()->take_last();
   AddPlayerOptions(app, settings);
+  AddServerOptions(app, settings);
   if (program == Program::Drive) AddScriptOptions(app, settings);
   try {
     std::ranges::reverse(arguments);  // the parser takes them from the back
@@ -81,6 +91,7 @@ std::optional<LaunchSettings> ParseLaunchSettings(Program program, std::vector<s
     fmt::print("{}", app.help());
     return std::nullopt;
   }
+  if (settings.net.loginServer.ends_with('/')) settings.net.loginServer.pop_back();
   if (settings.engine.dataFolder.empty()) settings.engine.dataFolder = DefaultDataFolder();
   settings.engine.dataFolder = std::filesystem::absolute(settings.engine.dataFolder).lexically_normal();
   return settings;

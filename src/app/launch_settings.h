@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "online/net/net_settings.h"
 
 namespace velmo {
 
 // All that the command line and the settings file can say.
 struct LaunchSettings {
   EngineSettings engine;
-  std::string server;               // the login server's address; without one, a server runs inside the game
-  std::string channel = "taptap";  // how players log in
-  std::optional<int> language;      // to be stored as the preference
+  NetSettings net;                                      // without a login server, one runs inside the game
+  std::string updateUrl = Protocol::kDefaultUpdateUrl;  // until a server names another
+  std::string channel = "taptap";                       // how players log in
+  std::optional<int> language;                          // to be stored as the preference
   glm::ivec2 size{1280, 720};
   bool fullscreen = false;
 

@@ -17,7 +17,7 @@ struct ServerOptions {
   bool allowPlatformLogins = false;
 
   int latestVersion = Protocol::kClientVersion;
-  std::string updateUrl = "https://velmo.example/download";
+  std::string updateUrl = Protocol::kDefaultUpdateUrl;
   std::string notice;
   std::string sponsorGroups = "sponsors_1";                        // "key_weight|key_weight"
   std::string chatGroups = R"({"https://velmo.example/chat":1})";  // link to weight

@@ -14,4 +14,6 @@ inline constexpr const char* kUploadNumberHeader = "Upload-Number";
 // The default of both sides' setting. It admits a client to the login server, and opens no account.
 inline constexpr const char* kDefaultInitialToken = "5f1c9a7e3b8d4026a1e7c45d90b36f82";
 
+inline constexpr const char* kDefaultUpdateUrl = "https://velmo.example/download";
+
 }  // namespace velmo::Protocol
