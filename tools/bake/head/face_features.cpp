@@ -23,7 +23,7 @@ Vec2 AwayFromEye(const HeadShape& head, float t) {
 
 // The edge of the upper teeth, which curves like a smile and falls back toward the cheeks.
 Vec3 Bite(const HeadShape& head, float x) {
-  return {x, head.mouthHeight - 2.4f + x * x * 0.0075f, -3 - x * x * 0.007f};
+  return {x, head.mouthHeight - 1.9f + x * x * 0.0085f, -2.4f - x * x * 0.005f};
 }
 
 }  // namespace
@@ -46,10 +46,10 @@ Surface UpperLashes(const HeadShape& head, const FacePose& pose) {
   return OnFace(head, 14, 3, [&](Vec2 uv) {
     const float t = (14 * uv.x - 1) / 12;  // on the spokes of the skin
     const float out = 9 - 13.5f * uv.y;
-    // A closing lid turns its lashes toward the viewer, and takes its shadow in.
-    const float size = Lerp(out < 0 ? 0.2f : 0.7f, 1, pose.upperLid - pose.lowerLid);
+    // A closing lid takes its shadow in.
+    const float size = Lerp(out < 0 ? 0.55f : 1, 1, pose.upperLid - pose.lowerLid);
     return Vec3(LidEdge(head, pose, t) + AwayFromEye(head, t) * out * size,
-                0.7f + 0.08f * std::max(out, 0.0f));
+                0.8f + 0.04f * std::abs(out) + 0.5f * (1 - pose.upperLid));
   });
 }
 
@@ -110,10 +110,12 @@ Surface Canine(const HeadShape& head, const FacePose& pose) {
 Surface Tongue(const HeadShape& head, const FacePose& pose) {
   const float top = head.mouthHeight - 1.5f - 0.42f * pose.lowerLip;
   return OnFace(head, 4, 4, [&](Vec2 uv) {
-    const float out = pose.tongue * uv.y;
-    const float x = uv.x * Lerp(13, 7, pose.tongue / 8) * (1 - 0.35f * uv.y * uv.y * uv.y);
-    const float fall = 4 * uv.x * uv.x * (1 - uv.y - out / 10) + (4 + 0.4f * pose.lowerLip) * uv.y * uv.y;
-    return Vec3(x, top - fall + 0.3f * pose.tongue * (1 - uv.y), Lerp(-13, -7, uv.y) + 4.2f * std::sqrt(out));
+    const Vec3 lying{13 * uv.x, top - 4 * uv.x * uv.x * (1 - uv.y) - (4 + 0.4f * pose.lowerLip) * uv.y * uv.y,
+                     Lerp(-13, -7, uv.y)};
+    const float reach = (6 + 0.8f * pose.lowerLip) * uv.y * std::sqrt(1 - 0.7f * uv.x * uv.x);
+    const Vec3 stuckOut{7 * uv.x * (1 - 0.3f * uv.y * uv.y), head.mouthHeight - 0.2f * pose.lowerLip - reach,
+                        7 * std::sqrt(uv.y) - 2};
+    return Lerp(lying, stuckOut, pose.tongue);
   });
 }
 

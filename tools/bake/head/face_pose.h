@@ -28,8 +28,8 @@ struct FacePose {
   float lowerLip = 0;
   float round = 0;  // 0 for pointed corners, 1 for an oval
   float pout = 0;
-  float bite = 0;  // 1 keeps the teeth together while the lips part
-  float tongue = 0;
+  float bite = 0;    // 1 keeps the teeth together while the lips part
+  float tongue = 0;  // 1 sticks it out
   float cheeks = 0;
 
   void Describe(FieldList& fields);

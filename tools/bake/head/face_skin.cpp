@@ -60,15 +60,19 @@ Vec3 FaceSkin::MouthPoint(const FacePose& pose, int spoke, float ring) const {
   const Vec2 direction{std::max(std::sin(angle), 0.0f), std::cos(angle)};
   const bool lower = direction.y < 0;
   const float opening = std::pow(std::abs(direction.y), Lerp(1.5f, 1, pose.round));
-  const float parting = lower ? pose.JawDrop() - pose.lowerLip : pose.upperLip;
-  const float line = m_head.mouthHeight + (pose.smile + pose.smirk) * direction.x * direction.x;
-  const Vec2 edge{pose.width * direction.x, line + parting * opening};
-
+  const auto edge = [&](const FacePose& of) {
+    const float parting = lower ? of.JawDrop() - of.lowerLip : of.upperLip;
+    const float corner = (of.smile + of.smirk) * direction.x * direction.x;
+    return Vec2(of.width * direction.x, m_head.mouthHeight + corner + parting * opening);
+  };
+  // The lips move whole, and the skin round them gives way.
+  const float follows = glm::clamp((1 - ring) / 0.8f, 0.0f, 1.0f);
   const Vec3 outer = m_head.Front(m_head.muzzle.At(direction));
+  const Vec2 place = glm::mix(edge({}), Vec2(outer), ring) + (edge(pose) - edge({})) * follows;
+
   const float fullness = 1.3f * Ramp(0, 0.14f, ring) * Ramp(0.6f, 0.2f, ring) * std::abs(direction.y);
-  const float lift = fullness + pose.pout * Ramp(1, 0.1f, ring) - 0.6f * Ramp(0.14f, 0, ring);
-  const Vec3 point = m_head.Front(glm::mix(edge, Vec2(outer), ring), lift);
-  return Moved(point, pose, Lerp(lower ? opening : 0, JawShare(outer), ring));
+  const float lift = fullness + pose.pout * follows - 0.6f * Ramp(0.14f, 0, ring);
+  return Moved(m_head.Front(place, lift), pose, Lerp(JawShare(outer), lower ? opening : 0, follows));
 }
 
 void FaceSkin::ScatterMaskPoints() {
