@@ -1,5 +1,8 @@
 #include "character/component_types.h"
 
+#include "character/assembly/change_clothes_generate.h"
+#include "character/assembly/character_manager.h"
+#include "character/assembly/follower_bone.h"
 #include "character/effects/depth_of_filed_ex.h"
 #include "character/effects/layered_depth_of_filed.h"
 #include "character/effects/velmo_post_fx.h"
@@ -8,6 +11,7 @@
 #include "character/gyro/gyro_controller.h"
 #include "character/scenery/contact_shadows.h"
 #include "character/scenery/scenery.h"
+#include "character/shaping/character_message.h"
 #include "engine/scene/template.h"
 
 namespace velmo {
@@ -16,6 +20,8 @@ void AddCharacterComponents(ComponentTypes& types) {
   AddFaceComponents(types);
   types.Add<VelmoPostFx, VelmoReflectionRoot, VelmoReflectionObj, DepthOfFiledEX, LayeredDepthOfFiled>();
   types.Add<Scenery, ContactShadows>();
+  types
+      .Add<CharacterManager, ChangeClothesGenerate, FollowerBone, CharacterMessage, ModifyBody, ModifyHead>();
   types.Add<Gyro, GyroController>();
 }
 

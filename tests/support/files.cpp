@@ -1,21 +1,7 @@
 #include "support/files.h"
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/base/error.h"
-
 namespace velmo {
 
 std::string SourcePath(const std::string& relative) { return VELMO_SOURCE_FOLDER "/" + relative; }
-
-TemporaryFolder::TemporaryFolder() : m_path(std::filesystem::temp_directory_path() / "velmo-XXXXXX") {
-  if (!mkdtemp(m_path.data())) Fail("cannot make {}", m_path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(m_path, ignored);
-}
 
 }  // namespace velmo

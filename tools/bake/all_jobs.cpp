@@ -1,4 +1,5 @@
 #include "bake/head/head_jobs.h"
+#include "bake/figure/figure_jobs.h"
 #include "bake/interface/atlas_jobs.h"
 #include "bake/job.h"
 #include "bake/motion/motion_jobs.h"
@@ -30,6 +31,7 @@ void AddCopyJobs(Jobs& jobs) {
 Jobs AllJobs(const Workbench& bench) {
   Jobs jobs;
   AddCopyJobs(jobs);
+  AddFigureJobs(jobs, bench);
   AddAtlasJobs(jobs);
   AddHeadJobs(jobs, bench);
   AddSoundJobs(jobs, bench);

@@ -6,39 +6,49 @@
 #include "engine/base/json.h"
 
 namespace velmo {
+namespace {
+
+constexpr std::pair<const char*, std::string ClothesJsonData::*> kFields[] = {
+    {"elementList", &ClothesJsonData::elementList},
+    {"skirtList", &ClothesJsonData::skirtList},
+    {"frontHair", &ClothesJsonData::frontHair},
+    {"backHair", &ClothesJsonData::backHair},
+    {"dressJoint", &ClothesJsonData::dressJoint},
+    {"acsList", &ClothesJsonData::acsList},
+    {"acsParentNameList", &ClothesJsonData::acsParentNameList},
+    {"acsBoneTypeList", &ClothesJsonData::acsBoneTypeList},
+    {"acsBoneRadiusList", &ClothesJsonData::acsBoneRadiusList},
+    {"headMaterial", &ClothesJsonData::headMaterial},
+    {"eyeMaterial", &ClothesJsonData::eyeMaterial},
+    {"eyeMaterial_R", &ClothesJsonData::eyeMaterial_R},
+    {"OhitomiMaterial", &ClothesJsonData::OhitomiMaterial},
+    {"eyelineMaterial", &ClothesJsonData::eyelineMaterial},
+    {"eyelineLowMaterial", &ClothesJsonData::eyelineLowMaterial},
+    {"mayugeMaterial", &ClothesJsonData::mayugeMaterial},
+    {"bodyMaterial", &ClothesJsonData::bodyMaterial},
+    {"magicDress", &ClothesJsonData::magicDress},
+    {"bone", &ClothesJsonData::bone},
+    {"body", &ClothesJsonData::body},
+};
+
+}  // namespace
 
 ClothesJsonData ClothesJsonData::Parse(std::string_view text) {
   const Json json = ParseJson(text);
   if (!json.is_object()) Fail("expected an object");
 
   ClothesJsonData data;
-  const std::pair<const char*, std::string&> fields[] = {
-{"elementList", data.elementList},
-{"skirtList", data.skirtList},
-{"frontHair", data.frontHair},
-{"backHair", data.backHair},
-{"dressJoint", data.dressJoint},
-{"acsList", data.acsList},
-{"acsParentNameList", data.acsParentNameList},
-{"acsBoneTypeList", data.acsBoneTypeList},
-{"acsBoneRadiusList", data.acsBoneRadiusList},
-{"headMaterial", data.headMaterial},
-{"eyeMaterial", data.eyeMaterial},
-{"eyeMaterial_R", data.eyeMaterial_R},
-{"OhitomiMaterial", data.OhitomiMaterial},
-{"eyelineMaterial", data.eyelineMaterial},
-{"eyelineLowMaterial", data.eyelineLowMaterial},
-{"mayugeMaterial", data.mayugeMaterial},
-{"bodyMaterial", data.bodyMaterial},
-{"magicDress", data.magicDress},
-{"bone", data.bone},
-{"body", data.body},
-  };
-  for (const auto& [key, field] : fields) {
+  for (const auto& [key, field] : kFields) {
     const auto value = json.find(key);
-    if (value != json.end() && !value->is_null()) value->get_to(field);
+    if (value != json.end() && !value->is_null()) value->get_to(data.*field);
   }
   return data;
+}
+
+std::string ClothesJsonData::ToText() const {
+  Json json;
+  for (const auto& [key, field] : kFields) json[key] = this->*field;
+  return json.dump(2) + "\n";
 }
 
 }  // namespace velmo

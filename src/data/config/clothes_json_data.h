@@ -13,7 +13,8 @@ struct ClothesJsonData {
   std::string frontHair, backHair;
   std::string dressJoint;  // suffix of the skirt joint at which the root spring bone stops
 
-  // Parallel lists: each accessory's template, its bone, the index of the spring bone whose colliders it shares
+  // Parallel lists: each accessory's template, its bone, the index of the spring bone whose colliders it
+  // shares
   // (" " for none), and what it adds to that one's radius.
   std::string acsList, acsParentNameList, acsBoneTypeList, acsBoneRadiusList;
 
@@ -30,6 +31,7 @@ struct ClothesJsonData {
 
   // Ignores keys that it does not know; throws unless the text is a JSON object and the others are strings.
   static ClothesJsonData Parse(std::string_view text);
+  std::string ToText() const;
 };
 
 }  // namespace velmo

@@ -38,6 +38,11 @@ void SpringBone::ResetParticles() {
   AddLinks(root ? *root : Object(), -1);
 }
 
+void SpringBone::Restart() {
+  SetEnabled(false);
+  SetEnabled(true);
+}
+
 void SpringBone::AddLinks(SceneObject& bone, int parent) {
   std::vector<SceneObject*> children;
   for (const auto& child : bone.Children()) {

@@ -30,6 +30,8 @@ class SpringBone : public Component {
   void Describe(FieldList& fields) override;
   // Puts the bones back and reads `root` and `exclusions` again. Other fields may change at any time.
   void ResetParticles();
+  // The same, and switches it on.
+  void Restart();
 
  private:
   struct Segment {
