@@ -8,12 +8,14 @@
 #include "character/component_types.h"
 #include "core/component_types.h"
 #include "engine/scene/template.h"
+#include "views/component_types.h"
 
 namespace velmo {
 
 void AddGameComponents(ComponentTypes& types) {
   AddCoreComponents(types);
   AddCharacterComponents(types);
+  AddViewComponents(types);
   types.Add<GameManager, ReadStreamingAssets>();
   types.Add<JsonTest, ShowFps, VrTest>();
 }

@@ -22,6 +22,7 @@ void PlugFloorsTogether(const LaunchSettings& settings) {
   Service<SubtitleSource>().find = FindSubtitle;
   Service<NetSettings>() = settings.net;
   PlayerDataManager::Instance().updateUrl = settings.updateUrl;
+  Service<LinkSettings>() = settings.links;
   if (settings.language) PlayerUtility::SetInt(GlobalDefine::kLanguageKey, *settings.language);
 }
 

@@ -66,6 +66,18 @@ void AddServerOptions(CLI::App& app, LaunchSettings& settings) {
                  "What the login server is shown before a login");
 }
 
+void AddLinkOptions(CLI::App& app, LinkSettings& links) {
+  const auto add = [&](const char* name, std::string& link, const char* description) {
+    app.add_option(name, link, description)->type_name("URL")->check(CheckWebAddress)->group("Links");
+  };
+  add("--chat-link", links.fanBook, "The invitation to the players' chat channel");
+  add("--chat-group-link", links.qqGroupJoin, "Where a chat group is joined, without the query");
+  add("--shop-link", links.shop, "The merchandise shop");
+  add("--product-link", links.yoga, "The shop's featured product");
+  add("--sponsor-link", links.sponsor, "The sponsorship page");
+  add("--time-service", links.timeService, "The public time service");
+}
+
 void AddScriptOptions(CLI::App& app, LaunchSettings& settings) {
   app.add_option("--now", settings.now, "What the device's clock says at launch (the real time)")
       ->type_name("UNIX_SECONDS");
@@ -83,6 +95,7 @@ std::optional<LaunchSettings> ParseLaunchSettings(Program program, std::vector<s
   app.option_defaults()->take_last();
   AddPlayerOptions(app, settings);
   AddServerOptions(app, settings);
+  AddLinkOptions(app, settings.links);
   if (program == Program::Drive) AddScriptOptions(app, settings);
   try {
     std::ranges::reverse(arguments);  // the parser takes them from the back

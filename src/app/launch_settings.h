@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "online/net/net_settings.h"
+#include "views/common/links.h"
 
 namespace velmo {
 
@@ -20,6 +21,7 @@ struct LaunchSettings {
   std::optional<int> language;                          // to be stored as the preference
   glm::ivec2 size{1280, 720};
   bool fullscreen = false;
+  LinkSettings links;
 
   // For a scripted game only.
   std::optional<std::int64_t> now;  // Unix seconds

@@ -7,6 +7,11 @@
 #include "character/effects/layered_depth_of_filed.h"
 #include "character/effects/velmo_post_fx.h"
 #include "character/effects/velmo_reflection_obj.h"
+#include "character/camera/camera_manager.h"
+#include "character/camera/drag_move.h"
+#include "character/camera/drag_rotate.h"
+#include "character/camera/rotat_camera.h"
+#include "character/camera/zoom_camera.h"
 #include "character/face/component_types.h"
 #include "character/gyro/gyro_controller.h"
 #include "character/scenery/contact_shadows.h"
@@ -22,6 +27,7 @@ void AddCharacterComponents(ComponentTypes& types) {
   types.Add<Scenery, ContactShadows>();
   types
       .Add<CharacterManager, ChangeClothesGenerate, FollowerBone, CharacterMessage, ModifyBody, ModifyHead>();
+  types.Add<CameraManager, CameraLerpChange, RotatCamera, ZoomCamera, MoveCamera, DragRotate, DragMove>();
   types.Add<Gyro, GyroController>();
 }
 

@@ -18,6 +18,8 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetBool(std::string_view key, bool value);
 void SetString(std::string_view key, std::string_view value);
+// A missing key counts as 0.
+inline void AddInt(std::string_view key, int amount) { SetInt(key, GetInt(key) + amount); }
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);

@@ -17,6 +17,12 @@ void Scenario::Launch(std::vector<std::string> options) {
   Driver::Launch(std::move(settings));
 }
 
+void Scenario::LaunchToHome(std::vector<std::string> options) {
+  Launch(std::move(options));
+  Wait(2);
+  Open("MainView");
+}
+
 void Scenario::ExpectTidy() {
   const Handle<SceneObject> page = CurrentPage();
   EXPECT_THAT(probe::Audit(page ? *page : Ui().Root()->Object()), testing::IsEmpty()) << "on " << Page();

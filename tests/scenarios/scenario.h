@@ -16,6 +16,8 @@ class Scenario : public testing::Test, protected Driver {
 
   // With options as on velmo-drive's command line. Launching again is a restart on the same data folder.
   void Launch(std::vector<std::string> options = {});
+  // The same, and on to the home page.
+  void LaunchToHome(std::vector<std::string> options = {});
   // Expects nothing on the current page to be cut, clipped, overlapping or too small to tap.
   void ExpectTidy();
 

@@ -12,6 +12,7 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/probe.h"
 #include "engine/ui/ui.h"
+#include "views/view_manager.h"
 
 namespace velmo {
 namespace {
@@ -164,7 +165,8 @@ FrameTimes Driver::Frames(int count) {
 
 Handle<SceneObject> Driver::CurrentPage() {
   EnsureStarted();
-  return {};
+  const Handle<ViewBase> page = ViewManager::instance()->curView();
+  return page ? Handle(page->Object()) : nullptr;
 }
 
 std::string Driver::Page() {
@@ -172,6 +174,12 @@ std::string Driver::Page() {
   return page ? page->name : "";
 }
 
-void Driver::Open(std::string_view page, std::span<const int>) { Fail("there is no page \"{}\"", page); }
+void Driver::Open(std::string_view page, std::span<const int> arguments) {
+  const ViewType type = ViewDefine::TypeNamed(page);
+  if (type == ViewType::None) Fail("there is no page \"{}\"", page);
+  EnsureStarted();
+  ShowView(type, {arguments.begin(), arguments.end()});
+  RunFrames();
+}
 
 }  // namespace velmo

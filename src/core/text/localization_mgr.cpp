@@ -3,6 +3,7 @@
 #include "core/player_utility.h"
 #include "core/resources_manager.h"
 #include "core/utility/string_utility.h"
+#include "engine/base/error.h"
 
 namespace velmo {
 
@@ -36,6 +37,12 @@ std::optional<std::string> LocalizationMgr::GetString(std::string_view key) {
   if (!m_isInit) LoadLanguage();
   const auto found = m_languageDic.find(key);
   return found == m_languageDic.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string Localized(std::string_view key) {
+  std::optional<std::string> text = LocalizationMgr::Instance().GetString(key);
+  if (!text) Fail("the label file has no text for \"{}\"", key);
+  return std::move(*text);
 }
 
 }  // namespace velmo

@@ -33,4 +33,12 @@ class LocalizationMgr : public Singleton<LocalizationMgr> {
   bool m_isInit = false;
 };
 
+// For texts that code puts together. A key without a text is a fault in the content: it fails.
+std::string Localized(std::string_view key);
+
+template <class First, class... Rest>
+std::string Localized(std::string_view key, const First& first, const Rest&... rest) {
+  return fmt::format(fmt::runtime(Localized(key)), first, rest...);
+}
+
 }  // namespace velmo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/config/clothes.h"
+
+// What the player owns and has chosen, with the tables' defaults for what was never stored. Asking about a
+// coach or costume that has no row fails.
+namespace velmo {
+
+bool IsCoachLocked(int coachId);
+bool IsClothesLocked(int clothesId);
+bool IsCourseLocked(int courseId);
+
+// The coach's default costume, unless the player has chosen another that exists.
+const ConfigDataClothes& WornClothes(int coachId);
+
+}  // namespace velmo

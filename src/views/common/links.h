@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace velmo {
+
+// The places outside the game that pages lead to. Any of them may be unset.
+struct LinkSettings {
+  std::string fanBook;  // the invitation to the players' chat channel
+  std::string shop;
+  std::string yoga;  // one product in the shop
+  std::string sponsor;
+  std::string qqGroupJoin;  // without its query
+  std::string timeService;  // scheme and host
+};
+
+const LinkSettings& Links();
+// To join one of the chat groups that the server lists, drawn by their weights; empty when there is none.
+std::string ChatGroupLink();
+
+// Opens the browser, or says in a toast that there is no link to open.
+void OpenLink(const std::string& url);
+
+}  // namespace velmo

@@ -1,0 +1,16 @@
+#include "views/component_types.h"
+
+#include "engine/scene/template.h"
+#include "views/dialog/tips_view.h"
+#include "views/home/camera_view.h"
+#include "views/home/main_view.h"
+#include "views/view_manager.h"
+
+namespace velmo {
+
+void AddViewComponents(ComponentTypes& types) {
+  types.Add<ViewManager, TipsView>();
+  types.Add<MainView, CameraView>();
+}
+
+}  // namespace velmo

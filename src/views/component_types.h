@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmo {
+
+class ComponentTypes;
+
+void AddViewComponents(ComponentTypes& types);
+
+}  // namespace velmo
