@@ -50,9 +50,13 @@ vec3 Scene(vec2 uv) {
   return color;
 }
 
+// Contrast deepens the colours and the middle tones, most of all in the corners. White stays white.
 vec3 Graded(vec3 color) {
+  float depth = constrast - 1.0;
+  vec2 fromCentre = v_uv - 0.5;
+  color = mix(vec3(Brightness(color)), color, 1.0 + 0.05 * depth);
   color = clamp(color * exposure / 13.0, 0.0, 1.0);
-  return mix(color, color * color * (3.0 - 2.0 * color), (constrast - 1.0) * 0.2);
+  return color + depth * color * (1.0 - color) * (0.4 * color - 0.22 - 0.7 * dot(fromCentre, fromCentre));
 }
 
 vec3 LookedUp(vec3 color) {

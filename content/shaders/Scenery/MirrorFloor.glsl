@@ -13,7 +13,7 @@ void main() {
   PassAlbedo();
   PassShadow(world);
   v_color.rgb *= _Brightness;
-  v_mirror = 0.58 - 0.35 * abs(normalize(u_eye - world.xyz).y);
+  v_mirror = 0.66 - 0.45 * abs(normalize(u_eye - world.xyz).y);
   gl_Position = u_viewProjection * world;
 }
 #else

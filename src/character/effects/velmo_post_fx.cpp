@@ -98,6 +98,7 @@ Camera& VelmoPostFx::SetupUtilCamera() {
   if (!m_bufferCamera) {
     m_bufferCamera = SceneObject::Create("m_GlowCameraObject").Add<Camera>();
     m_bufferCamera->SetEnabled(false);
+    m_bufferCamera->smoothEdges = false;
   }
   m_bufferCamera->customView = OwnCamera().ViewMatrix();
   m_bufferCamera->customProjection = OwnCamera().ProjectionMatrix();

@@ -78,8 +78,7 @@ Camera& VelmoReflectionRoot::ReflectionCameraFor(const Camera& viewer) {
     m_reflectionCamera =
         SceneObject::Create(Object().name + "Reflection" + viewer.Object().name).Add<Camera>();
     m_reflectionCamera->SetEnabled(false);
-    m_reflectionCamera->targetTexture =
-        std::make_shared<RenderTexture>(glm::ivec2(m_TextureSize), PixelFormat::Rgba8, DepthBuffer::Attached);
+    m_reflectionCamera->targetTexture = std::make_shared<RenderTexture>(glm::ivec2(m_TextureSize));
   }
   m_reflectionCamera->cullingMask = reflectionMask;
   m_reflectionCamera->background = reflectSkybox ? viewer.background : clearColor;

@@ -25,6 +25,7 @@ void Scenery::SetScene(int level) {
   scenery->ArtScene->SetActive(level != 2);
   scenery->hiddenByGym->SetActive(level != 1);
   scenery->ShowScene->SetActive(level == 2);
+  Service<ShaderGlobals>().properties.Set("_Daylight", level == 2 ? 0.0f : 1.0f);
 }
 
 void Scenery::SetShadow(bool on) {

@@ -19,6 +19,7 @@ void Camera::Describe(FieldList& fields) {
   fields.Add("fieldOfView", fieldOfView);
   fields.Add("nearClip", nearClip);
   fields.Add("farClip", farClip);
+  fields.Add("smoothEdges", smoothEdges);
   fields.Add("clears", clears);
   fields.Add("background", background);
   fields.Add("cullingMask", cullingMask);

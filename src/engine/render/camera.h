@@ -24,6 +24,7 @@ class Camera : public Component {
   float fieldOfView = 40;  // from the bottom edge to the top
   float nearClip = 0.1f;
   float farClip = 100;
+  bool smoothEdges = true;  // takes four samples a pixel, and so always clears
   bool clears = true;
   Color background{0, 0, 0, 1};
   LayerMask cullingMask = kAllLayers;

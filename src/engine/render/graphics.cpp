@@ -84,9 +84,11 @@ Image Graphics::Photograph(Camera& camera, glm::ivec2 size) {
   constexpr int kOversampling = 3;
   const auto large = Temporary(size * kOversampling, PixelFormat::Rgba8, DepthBuffer::Attached);
   const std::shared_ptr<RenderTexture> ownTarget = std::exchange(camera.targetTexture, large);
+  const bool ownSmoothing = std::exchange(camera.smoothEdges, false);
   GetDevice();
   m_painter->DrawShadows();
   Render(camera);
+  camera.smoothEdges = ownSmoothing;
   camera.targetTexture = ownTarget;
   const Image image = Read(*large);
   Tidy();
@@ -113,16 +115,13 @@ void Graphics::DrawScreen(const RenderTexture* screen) {
 
 void Graphics::DrawCamera(Camera& camera, const RenderTexture* destination) {
   const EffectChain chain(camera);
-  if (chain.Effects().empty() && destination && m_smoothsEdges) {
-    m_painter->Draw(camera, nullptr);
-    return m_device->ResolveSamples(*destination);
-  }
+  if (chain.Effects().empty() && destination && camera.smoothEdges)
+    return m_painter->Draw(camera, *destination);
 
-  const bool needsDepth = chain.ReadsDepth() || !m_smoothsEdges;
+  const bool needsDepth = chain.ReadsDepth() || !camera.smoothEdges;
   std::shared_ptr<RenderTexture> picture = Temporary(camera.PixelSize(), PixelFormat::Rgba8,
                                                      needsDepth ? DepthBuffer::Attached : DepthBuffer::None);
-  m_painter->Draw(camera, m_smoothsEdges ? nullptr : picture.get());
-  if (m_smoothsEdges) m_device->ResolveSamples(*picture);
+  m_painter->Draw(camera, *picture);
   Properties& globals = Service<ShaderGlobals>().properties;
   globals.Set("_CameraDepthTexture", picture->Depth());
   globals.Set("_CameraClip", Vec3(camera.nearClip, camera.farClip, 0));
@@ -147,7 +146,7 @@ void Graphics::DrawOverlay(const RenderTexture* screen) {
 void Graphics::Render(Camera& camera, const Replacement& replacement) {
   if (!camera.targetTexture) Fail("the camera on {} has no target texture", camera.Object().Path());
   GetDevice();
-  m_painter->Draw(camera, camera.targetTexture.get(), replacement);
+  m_painter->Draw(camera, *camera.targetTexture, replacement);
 }
 
 void Graphics::Blit(std::shared_ptr<const Texture> source, const RenderTexture* destination,

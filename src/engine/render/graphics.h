@@ -25,8 +25,6 @@ class Graphics {
   void DrawUnseen(bool on) { m_drawsUnseen = on; }
   // `fill` is called whenever the screen is drawn, and only then.
   void SetOverlay(std::function<void(DrawList&)> fill) { m_fillOverlay = std::move(fill); }
-  // On at first: the cameras take four samples a pixel.
-  void SmoothEdges(bool on) { m_smoothsEdges = on; }
 
   // The frame's step.
   void DrawFrame();
@@ -66,7 +64,6 @@ class Graphics {
   std::unique_ptr<ScenePainter> m_painter;
   std::function<void()> m_present;
   bool m_drawsUnseen = false;
-  bool m_smoothsEdges = true;
   std::function<void(DrawList&)> m_fillOverlay;
   DrawList m_overlay;
   std::vector<Pooled> m_pool;

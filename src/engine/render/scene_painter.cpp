@@ -105,12 +105,12 @@ void ScenePainter::Soften(const std::shared_ptr<RenderTexture>& sharp) {
   m_graphics.Blit(half, m_shadowMap.get(), *m_blur);
 }
 
-void ScenePainter::Draw(Camera& camera, const RenderTexture* target, const Replacement& replacement) {
+void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement) {
   Announce(camera);
   Gather(camera, replacement);
-  SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), camera.PixelSize());
-  target ? m_device.Target(target) : m_device.TargetSamples(camera.PixelSize());
-  if (camera.clears) m_device.Clear(camera.background);
+  SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), target.Size());
+  camera.smoothEdges ? m_device.TargetSamples(target.Size()) : m_device.Target(&target);
+  if (camera.clears || camera.smoothEdges) m_device.Clear(camera.background);
 
   const Keywords& keywords = Service<ShaderGlobals>().keywords;
   for (const Item& item : m_items) {
@@ -122,6 +122,7 @@ void ScenePainter::Draw(Camera& camera, const RenderTexture* target, const Repla
       DrawItem(item, shader, 1, {.cull = Cull::Front});
     }
   }
+  if (camera.smoothEdges) m_device.ResolveSamples(target);
 }
 
 // Those who are told may draw other cameras, so this comes before anything is gathered.

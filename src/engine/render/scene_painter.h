@@ -15,8 +15,8 @@ class ScenePainter {
 
   // Brings the light and its shadows up to date, for the cameras that follow.
   void DrawShadows();
-  // Without a target it draws into the device's samples, for the caller to resolve.
-  void Draw(Camera& camera, const RenderTexture* target, const Replacement& replacement = {});
+  // The target needs a depth buffer unless the camera smooths its edges.
+  void Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement = {});
 
  private:
   // One sub-mesh.

@@ -87,7 +87,7 @@ TEST_F(PostFxDrawing, TheMaskWinsOverToningAndToningOverTheLookupTable) {
 
 TEST_F(PostFxDrawing, GradesSmoothsAndBlursRadially) {
   effect.intensity = 0;
-  Service<Graphics>().SmoothEdges(false);
+  camera->smoothEdges = false;
   AddQuad({0, -0.6f, 1}, {1, 0.3f}, kWhite).Object().SetLocalEuler({0, 0, 10});
   const auto blended = [] {
     return std::ranges::count_if(Shot().pixels, [](Pixel pixel) { return pixel.b > 50 && pixel.b < 235; });

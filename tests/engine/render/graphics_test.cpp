@@ -89,7 +89,7 @@ TEST_F(GraphicsDrawing, SlantedEdgesAreSmoothed) {
     return std::ranges::count_if(Shot().pixels, [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; });
   };
   EXPECT_GT(greyPixels(), kEdge);
-  Service<Graphics>().SmoothEdges(false);
+  camera->smoothEdges = false;
   EXPECT_EQ(greyPixels(), 0);
 }
 

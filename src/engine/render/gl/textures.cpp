@@ -68,12 +68,20 @@ GLuint Textures::FramebufferOf(const RenderTexture& texture) {
 }
 
 GLuint Textures::MultisampleFramebuffer(glm::ivec2 size) {
-  if (m_samples && m_samples->size == size) return m_samples->framebuffer;
-  m_samples.emplace(size);
-  glBindFramebuffer(GL_FRAMEBUFFER, m_samples->framebuffer);
-  AttachSamples(GL_COLOR_ATTACHMENT0, m_samples->color, GL_RGBA8, size);
-  AttachSamples(GL_DEPTH_ATTACHMENT, m_samples->depth, GL_DEPTH_COMPONENT24, size);
-  return m_samples->framebuffer;
+  const auto [place, isNew] = m_samples.try_emplace({size.x, size.y});
+  Samples& samples = place->second;
+  samples.used = true;
+  if (!isNew) return samples.framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, samples.framebuffer);
+  AttachSamples(GL_COLOR_ATTACHMENT0, samples.color, GL_RGBA8, size);
+  AttachSamples(GL_DEPTH_ATTACHMENT, samples.depth, GL_DEPTH_COMPONENT24, size);
+  return samples.framebuffer;
+}
+
+void Textures::ForgetTheDead() {
+  m_twins.ForgetTheDead();
+  std::erase_if(m_samples, [](const auto& samples) { return !samples.second.used; });
+  for (auto& [size, samples] : m_samples) samples.used = false;
 }
 
 }  // namespace velmo::gl

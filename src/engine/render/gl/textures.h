@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/render/gl/objects.h"
@@ -13,9 +14,9 @@ class Textures {
   // No texture is a white one.
   void Bind(int unit, const Texture* texture);
   GLuint FramebufferOf(const RenderTexture& texture);
-  // With colour and depth; the same one for as long as the size stays.
+  // With colour and depth; the same one for a size, for as long as it is asked for in every frame.
   GLuint MultisampleFramebuffer(glm::ivec2 size);
-  void ForgetTheDead() { m_twins.ForgetTheDead(); }
+  void ForgetTheDead();
 
  private:
   struct Twin {
@@ -23,18 +24,16 @@ class Textures {
     std::optional<Framebuffer> framebuffer;
   };
   struct Samples {
-    explicit Samples(glm::ivec2 extent) : size(extent) {}
-
     Framebuffer framebuffer;
     Renderbuffer color;
     Renderbuffer depth;
-    glm::ivec2 size;
+    bool used = true;
   };
 
   Twin& TwinOf(const Texture& texture);
 
   Twins<Twin> m_twins;
-  std::optional<Samples> m_samples;
+  std::map<std::pair<int, int>, Samples> m_samples;
   std::shared_ptr<Texture> m_white = Texture::Plain(kWhite);
 };
 
