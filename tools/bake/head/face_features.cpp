@@ -21,9 +21,16 @@ Vec2 AwayFromEye(const HeadShape& head, float t) {
   return glm::normalize((LidEdge(head, {}, t) - head.eyeSocket.centre) * Vec2(1, 1.8f));
 }
 
+// Of the upper lid, in degrees.
+float Slope(const HeadShape& head, const FacePose& pose, float t) {
+  t = glm::clamp(t, 0.05f, 0.95f);
+  const Vec2 along = LidEdge(head, pose, t + 0.05f) - LidEdge(head, pose, t - 0.05f);
+  return glm::degrees(std::atan2(along.y, along.x));
+}
+
 // The edge of the upper teeth, which curves like a smile and falls back toward the cheeks.
 Vec3 Bite(const HeadShape& head, float x) {
-  return {x, head.mouthHeight - 1.9f + x * x * 0.0085f, -2.4f - x * x * 0.005f};
+  return {x, head.mouthHeight - 2.7f + x * x * 0.0095f, -2.4f - x * x * 0.005f};
 }
 
 }  // namespace
@@ -48,7 +55,9 @@ Surface UpperLashes(const HeadShape& head, const FacePose& pose) {
     const float out = 9 - 13.5f * uv.y;
     // A closing lid takes its shadow in.
     const float size = Lerp(out < 0 ? 0.55f : 1, 1, pose.upperLid - pose.lowerLid);
-    return Vec3(LidEdge(head, pose, t) + AwayFromEye(head, t) * out * size,
+    const float turn = (Slope(head, pose, t) - Slope(head, {}, t)) * Lerp(0.95f, 0.1f, t);
+    const Vec2 away = AngleAxis(turn, kForward) * Vec3(AwayFromEye(head, t), 0);
+    return Vec3(LidEdge(head, pose, t) + away * out * size,
                 0.8f + 0.04f * std::abs(out) + 0.5f * (1 - pose.upperLid));
   });
 }
@@ -90,7 +99,7 @@ Surface Nostril(const HeadShape& head, const FacePose& pose) {
 
 Surface UpperTeeth(const HeadShape& head, const FacePose& pose) {
   return OnFace(head, 6, 1, [&](Vec2 uv) {
-    return Bite(head, 24 * uv.x) + kUp * (9 * (1 - uv.y) + 0.25f * pose.upperLip);
+    return Bite(head, 24 * uv.x) + kUp * (10 * (1 - uv.y) + 0.25f * pose.upperLip);
   });
 }
 
@@ -102,7 +111,7 @@ Surface LowerTeeth(const HeadShape& head, const FacePose& pose) {
 
 Surface Canine(const HeadShape& head, const FacePose& pose) {
   return OnFace(head, 2, 1, [&](Vec2 uv) {
-    const float point = 0.6f * std::sin(kPi * uv.x);
+    const float point = 0.3f * std::sin(kPi * uv.x);
     return Bite(head, 11 + 4 * uv.x) + Vec3(0, Lerp(1, -point, uv.y) + 0.25f * pose.upperLip, 0.2f);
   });
 }

@@ -16,7 +16,7 @@ constexpr float kMouthRings[] = {0.6f, 0.32f, 0.14f, 0};
 
 // Between neighbouring points of the mask.
 float Spacing(Vec3 point) {
-  const float ofFace = Lerp(19, 7.5f, Ramp(-25, 15, point.z) * Ramp(115, 70, point.y));
+  const float ofFace = Lerp(19, 6.3f, Ramp(-25, 15, point.z) * Ramp(115, 70, point.y));
   return Lerp(2.6f, ofFace, Ramp(9, 30, glm::distance(point, Vec3(0, 13, 93))));
 }
 

@@ -8,6 +8,7 @@ namespace velmo::bake {
 namespace {
 
 constexpr Vec3 kSkullCentre{0, 75, -5};
+constexpr int kCapColumns = 56;
 
 Vec3 Direction(Vec2 angles) {
   const Vec2 a = glm::radians(angles);
@@ -30,24 +31,19 @@ class HairBuilder {
   }
 
   void Add(const HairCap& cap) {
-    const Surface sheet = Sheet(56, 8, [&](Vec2 uv) {
+    Surface sheet = Sheet(kCapColumns, 9, [&](Vec2 uv) {
       const float edge = Spline(cap.hairline, 1 - std::abs(2 * uv.x - 1));
       const float down = 1 - std::pow(1 - uv.y, 1.4f);
       return OnScalp(Direction({-360 * uv.x, Lerp(90, edge, down)}), Spline(cap.lift, uv.y));
     });
-    Append(sheet, [&](Vec3, Vec2 uv) {
-      return Color(Vec3(m_palette["hair"]) * cap.shade, 0.6f + 0.3f * Noise(std::lround(56 * uv.x) % 56, 0));
-    });
+    for (Vec2& uv : sheet.uvs) uv.x = std::abs(glm::mod(8 * uv.x, 2.0f) - 1);  // the strands, to and fro
+    Append(sheet);
+    m_mesh.colors.resize(m_mesh.influences.size(), Color(Vec3(m_palette["hair"]) * cap.shade, 1));
   }
 
   void Add(const Locks& locks) {
-    for (int i = 0; i < locks.count * (1 + locks.mirror); ++i) {
-      const Tube tube = LockTube(locks, i);
-      Surface lock = Loft(tube);
-      // Shaded mostly as the whole head of hair is, or every lock would have a light and a dark side.
-      Soften(lock, [&](Vec2 uv) { return Spline(tube.facing, uv.y); });
-      AppendStrand(lock, locks.color, [](Vec3, Vec2 uv) { return -OnCircle(uv.x).y; });
-    }
+    for (int i = 0; i < locks.count * (1 + locks.mirror); ++i)
+      AppendStrand(LockTube(locks, i), locks.color, true);
   }
 
   void Add(Bundle bundle) {
@@ -70,13 +66,13 @@ class HairBuilder {
                        .radii = Vec3(curls.size * (1 + 0.2f * Noise(i, 0))),
                        .blend = 2});
     }
-    Surface surface = MeshLumps(lumps, curls.size / 5, 32 * curls.count);
-    Append(surface, [&](Vec3 position, Vec2) {
-      const float height = EllipsoidDistance(position - curls.at, curls.radii) / curls.size;
-      return Color(
-          glm::mix(Vec3(m_palette["hair"]) * 0.7f, Vec3(m_palette["hairTips"]), Ramp(0.1f, 0.9f, height)),
-          0.6f);
-    });
+    const Surface surface = MeshLumps(lumps, curls.size / 5, 32 * curls.count);
+    for (Vec3 position : surface.positions) {
+      const float height = Ramp(0.1f, 0.9f, EllipsoidDistance(position - curls.at, curls.radii) / curls.size);
+      m_mesh.colors.emplace_back(
+          glm::mix(Vec3(m_palette["hair"]) * 0.7f, Vec3(m_palette["hairTips"]), height), 0);
+    }
+    Append(surface);
   }
 
   Hair Finish() {
@@ -146,37 +142,33 @@ class HairBuilder {
       tube.facing.push_back(bundle.braided ? glm::cross(along, side) : out);
       tube.radii.push_back(Vec2(radius * tip * (bundle.strands > 1 ? 0.52f : 1)));
     }
-    Surface strand = Loft(tube);
-    if (bundle.strands == 1 || bundle.braided)
-      return AppendStrand(strand, bundle.color, [](Vec3, Vec2) { return 0.8f; });
-    Soften(strand, [&](Vec2 uv) { return Spline(tube.facing, uv.y); });
-    AppendStrand(strand, bundle.color, [](Vec3, Vec2 uv) { return -OnCircle(uv.x).y; });
+    AppendStrand(tube, bundle.color, bundle.strands > 1 && !bundle.braided);
   }
 
-  static void Soften(Surface& surface, const std::function<Vec3(Vec2)>& toward) {
-    for (std::size_t i = 0; i < surface.normals.size(); ++i)
-      surface.normals[i] = glm::normalize(surface.normals[i] + 0.9f * toward(surface.uvs[i]));
-  }
-
-  // `exposure` runs from -1 on the side that is turned in to 1 on top. Alpha moves the shader's sheen up and
-  // down.
-  void AppendStrand(const Surface& strand, const std::string& color,
-                    const std::function<float(Vec3, Vec2)>& exposure) {
+  // One that lies among others is shaded mostly as they all are together, or each would have a light and a
+  // dark side; and it darkens where it turns in.
+  void AppendStrand(const Tube& tube, const std::string& color, bool amongOthers) {
     const int seed = m_mesh.colors.size();
-    Append(strand, [&](Vec3 position, Vec2 uv) {
-      if (color != "hair") return Color(Vec3(m_palette[color]), 0);
+    const bool isHair = color == "hair";
+    Surface strand = Loft(tube);
+    for (std::size_t i = 0; i < strand.uvs.size(); ++i) {
+      Vec2& uv = strand.uvs[i];
+      if (amongOthers)
+        strand.normals[i] = glm::normalize(strand.normals[i] + 1.3f * Spline(tube.facing, uv.y));
+      const float exposure = amongOthers ? Ramp(-0.6f, 0.9f, -OnCircle(uv.x).y) : 1;
       const Vec3 tone =
-          glm::mix(m_palette["hair"], m_palette["hairTips"], Ramp(0.3f, 1.1f, uv.y + 0.25f * Noise(seed, 0)));
-      const float light = Lerp(0.74f, 1, Ramp(-0.5f, 0.9f, exposure(position, uv))) + 0.04f * Noise(seed, 1);
-      return Color(glm::min(tone * light, 1.0f), 0.65f + 0.35f * Noise(seed, 2 + std::lround(6 * uv.x) % 6));
-    });
+          glm::mix(m_palette["hair"], m_palette["hairTips"], Ramp(0.2f, 1.1f, uv.y + 0.25f * Noise(seed, 0)));
+      const float light = Lerp(0.68f, 1, exposure) + 0.04f * Noise(seed, 1);
+      m_mesh.colors.push_back(isHair ? Color(glm::min(tone * light, 1.0f), 1)
+                                     : Color(Vec3(m_palette[color]), 0));
+      uv.x = isHair ? 0.5f * uv.x + 0.25f * (1 + Noise(seed, 2)) : 0;
+    }
+    Append(strand);
   }
 
-  void Append(const Surface& surface, const std::function<Color(Vec3, Vec2)>& paint) {
+  void Append(const Surface& surface) {
     m_mesh.surface.Append(surface);
-    for (std::size_t i = 0; i < surface.positions.size(); ++i)
-      m_mesh.colors.push_back(paint(surface.positions[i], surface.uvs[i]));
-    m_mesh.influences.resize(m_mesh.colors.size());
+    m_mesh.influences.resize(m_mesh.surface.positions.size());
   }
 
   void AddChain(const Bundle& bundle) {
@@ -270,6 +262,17 @@ void HairStyle::Describe(FieldList& fields) {
   fields.Add("locks", locks);
   fields.Add("bundles", bundles);
   fields.Add("curls", curls);
+}
+
+Image StrandTexture() {
+  std::vector<Vec2> strands = {{1, 1}};
+  for (int i = 0; i < 44; ++i) strands.emplace_back(0.965f + 0.045f * Noise(i, 0), 0.7f + 0.3f * Noise(i, 1));
+  Image image({256, 1});
+  for (int x = 0; x < image.size.x; ++x) {
+    const Vec2 strand = Spline(strands, x / (image.size.x - 1.0f));
+    image.At(x, 0) = ToPixel({Vec3(strand.x), strand.y});
+  }
+  return image;
 }
 
 Hair BuildHair(const HairStyle& style, const Palette& palette, const HeadShape& head, const Mat4& socket) {

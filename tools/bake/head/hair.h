@@ -76,6 +76,9 @@ struct Hair {
   std::vector<std::string> chains;  // the first bone of each that swings
 };
 
+// The single hairs across a lock, for the shader "Hair".
+Image StrandTexture();
+
 // `socket` is where the bone that carries the hair lies in the head.
 Hair BuildHair(const HairStyle& style, const Palette& palette, const HeadShape& head, const Mat4& socket);
 

@@ -93,7 +93,10 @@ void AddHeadJobs(Jobs& jobs, const Workbench& bench) {
     return own;
   };
   jobs.push_back({"head", inputs({kFolder + "expressions.json", "src/character/face/expression_layout.cpp"}),
-                  [](Workbench& work) { work.WriteResource("Models/Head.glb", ToGlb(BuildHead(work))); }});
+                  [](Workbench& work) {
+                    work.WriteResource("Models/Head.glb", ToGlb(BuildHead(work)));
+                    work.WriteResource("Texture/Head/Strands.png", StrandTexture().ToPng());
+                  }});
   for (const std::string& file : bench.List(kFolder + "coaches")) {
     const std::string coach = file.substr(0, file.rfind('.'));
     jobs.push_back({"head of " + coach,
