@@ -11,8 +11,6 @@ namespace velmo::server {
 // call.
 class LogicService {
  public:
-  static constexpr const char* kPath = "/LogicServer/l";
-
   // The store and the sessions outlive it.
   LogicService(std::vector<SignDay> signTable, Store& store, Sessions& sessions);
 

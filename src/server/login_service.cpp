@@ -2,7 +2,6 @@
 
 #include "engine/base/log.h"
 #include "engine/base/steady_clock.h"
-#include "server/logic_service.h"
 #include "server/secrets.h"
 
 namespace velmo::server {
@@ -189,6 +188,6 @@ RetLogin LoginService::LoginReply(int state) const {
           .QqLove = m_options.sponsorGroups};
 }
 
-std::string LoginService::LogicUrl() const { return m_options.publicUrl + LogicService::kPath; }
+std::string LoginService::LogicUrl() const { return m_options.publicUrl + Protocol::kLogicPath; }
 
 }  // namespace velmo::server

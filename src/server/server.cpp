@@ -31,7 +31,7 @@ class Server::Parts {
  private:
   void Route(const HttpRequest& request, HttpListener::Respond respond) {
     const bool isPost = request.method == "POST";
-    if (isPost && request.path == LogicService::kPath) return Serve(m_logic, request, std::move(respond));
+    if (isPost && request.path == Protocol::kLogicPath) return Serve(m_logic, request, std::move(respond));
     if (isPost && request.path == Protocol::kLoginPath) return Serve(m_login, request, std::move(respond));
     if (request.method == "GET" && request.path == Protocol::kGroupFilePath) {
       return respond({.body = m_options.chatGroups, .contentType = "application/json"});

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/image.h"
+#include "support/child_process.h"
 #include "support/files.h"
 
 namespace velmo {
@@ -20,7 +21,7 @@ class VirtualDisplay {
  private:
   TemporaryFolder m_folder;
   glm::ivec2 m_size;
-  int m_server = 0;
+  ChildProcess m_server;
   std::optional<std::string> m_outerDisplay;
 };
 

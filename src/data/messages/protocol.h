@@ -6,6 +6,7 @@ namespace velmo::Protocol {
 inline constexpr int kClientVersion = 20240503;
 
 inline constexpr const char* kLoginPath = "/LoginServer/l";
+inline constexpr const char* kLogicPath = "/LogicServer/l";  // ours; the game goes where the login reply says
 inline constexpr const char* kGroupFilePath = "/Holvarin2/qqfile.json";
 
 // Counts a session's uploads, so that the server can tell a straggler from the newest.
