@@ -8,6 +8,7 @@
 #include "character/component_types.h"
 #include "core/component_types.h"
 #include "engine/scene/template.h"
+#include "training/component_types.h"
 #include "views/component_types.h"
 
 namespace velmo {
@@ -16,6 +17,7 @@ void AddGameComponents(ComponentTypes& types) {
   AddCoreComponents(types);
   AddCharacterComponents(types);
   AddViewComponents(types);
+  AddTrainingComponents(types);
   types.Add<GameManager, ReadStreamingAssets>();
   types.Add<JsonTest, ShowFps, VrTest>();
 }

@@ -4,13 +4,14 @@
 #include "views/dialog/tips_view.h"
 #include "views/home/camera_view.h"
 #include "views/home/main_view.h"
+#include "views/make/make_view.h"
 #include "views/view_manager.h"
 
 namespace velmo {
 
 void AddViewComponents(ComponentTypes& types) {
   types.Add<ViewManager, TipsView>();
-  types.Add<MainView, CameraView>();
+  types.Add<MainView, CameraView, MakeView>();
 }
 
 }  // namespace velmo

@@ -10,10 +10,13 @@ class Panel;
 class Tween;
 
 // A page: the component on the root of its template. It is built once, when it is first asked for, and keeps
-// its fields while it is hidden; its routines stop then. A page with a child "TopRight" gets the currency bar.
+// its fields while it is hidden; its routines stop then. A page with a child "TopRight" gets the currency
+// bar.
 class ViewBase : public Component {
  public:
-  Handle<Tween> tween;                      // if set, played to show the page and reversed to hide it
+  enum class Click { Heard, Silent };
+
+  Handle<Tween> tween;                       // if set, played to show the page and reversed to hide it
   ViewType attachViewType = ViewType::None;  // a page that comes and goes with this one
 
   ViewType viewType() const { return m_type; }
@@ -26,6 +29,9 @@ class ViewBase : public Component {
   // Switch the page's handlers on and off, as around a request or under a dialog.
   void BindUIEvent() { BindUIEventListeners(); }
   void UnbindUIEvent() { UnbindUIEventListeners(); }
+  // Sets one of those handlers.
+  void OnTap(Control& control, std::function<void()> handler, Click click = Click::Heard);
+  void OnTap(std::string_view childName, std::function<void()> handler, Click click = Click::Heard);
 
   static void PlayBtnClickSound();
   // The names from the page's own object down to the widget, joined by "/".
@@ -34,8 +40,6 @@ class ViewBase : public Component {
   void Describe(FieldList& fields) override;
 
  protected:
-  enum class Click { Heard, Silent };
-
   // An override of one of these four calls the base first.
   virtual void BeginShowView(const ViewArgs& args);
   virtual void BeginShowViewAsChildView(Handle<ViewBase> parentView, const ViewArgs& args);
@@ -48,8 +52,6 @@ class ViewBase : public Component {
   virtual void BindUIEventListeners() {}
   // Clears all that OnTap has set; only a page with other handlers needs to extend it.
   virtual void UnbindUIEventListeners();
-  void OnTap(Control& control, std::function<void()> handler, Click click = Click::Heard);
-  void OnTap(std::string_view childName, std::function<void()> handler, Click click = Click::Heard);
 
   virtual void RefreshResourcesLabel();
   // Takes up the stored theme; it does so by itself whenever it becomes active.

@@ -8,6 +8,7 @@
 #include "data/config/clothes.h"
 #include "data/config/coach.h"
 #include "data/config/sport.h"
+#include "data/player/possessions.h"
 
 namespace velmo {
 namespace {
@@ -27,13 +28,9 @@ const ConfigDataCoach& ChosenCoach(std::string_view key, int defaultId) {
 
 // A costume that has no undressed form goes back to being worn whole.
 const std::string& WornFile(const ConfigDataCoach& coach, bool testFile) {
-  const ConfigDataClothes& clothes = ConfigDataClothes::Get(
-      PlayerUtility::GetInt(kKeyCoachUsingClothesId(coach.id), coach.defaultClothesId));
-  if (PlayerUtility::GetInt(kKeyClothesState(clothes.id), 1) != 1) {
-    if (!clothes.clothNoDressData.empty()) return clothes.clothNoDressData;
-    PlayerUtility::SetInt(kKeyClothesState(clothes.id), 1);
-  }
-  return testFile ? clothes.clothDataTest : clothes.clothData;
+  const ConfigDataClothes& clothes = WornClothes(coach.id);
+  if (clothes.clothNoDressData.empty()) PlayerUtility::SetInt(kKeyClothesState(clothes.id), 1);
+  return ClothesFile(clothes, testFile);
 }
 
 bool AllowsSkirt(int sportId) { return sportId == 0 || ConfigDataSport::Get(sportId).enableSkirt == 1; }

@@ -11,9 +11,8 @@ void LocalizationMgr::LoadLanguage() {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   m_isInit = true;
   m_languageDic.clear();
-  const bool english = PlayerUtility::GetInt(GlobalDefine::kLanguageKey) == 1;
-  const auto file =
-      ResourcesManager::instance().LoadExpected<TextResource>(english ? "UILabel/zh_EN" : "UILabel/zh_CN");
+  const auto file = ResourcesManager::instance().LoadExpected<TextResource>(IsEnglish() ? "UILabel/zh_EN"
+                                                                                        : "UILabel/zh_CN");
   if (!file) return;
 
   std::string_view rest = file->text;
@@ -38,6 +37,8 @@ std::optional<std::string> LocalizationMgr::GetString(std::string_view key) {
   const auto found = m_languageDic.find(key);
   return found == m_languageDic.end() ? std::nullopt : std::optional(found->second);
 }
+
+bool IsEnglish() { return PlayerUtility::GetInt(GlobalDefine::kLanguageKey) == 1; }
 
 std::string Localized(std::string_view key) {
   std::optional<std::string> text = LocalizationMgr::Instance().GetString(key);

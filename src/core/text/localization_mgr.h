@@ -33,6 +33,8 @@ class LocalizationMgr : public Singleton<LocalizationMgr> {
   bool m_isInit = false;
 };
 
+bool IsEnglish();
+
 // For texts that code puts together. A key without a text is a fault in the content: it fails.
 std::string Localized(std::string_view key);
 

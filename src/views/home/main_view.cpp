@@ -21,6 +21,7 @@
 #include "views/common/coach_touch.h"
 #include "views/common/links.h"
 #include "views/dialog/tips_view.h"
+#include "views/make/make_view.h"
 #include "views/view_manager.h"
 
 namespace velmo {
@@ -47,8 +48,10 @@ bool HasUnclaimedTask() {
 
 // The torso is one region, "body", until costume 20 or the test rights tell its parts apart.
 void TagTouchRegions(const SceneObject& coach) {
-  constexpr std::pair<const char*, const char*> kTorso[] = {
-      {"cf_hit_bust02_L", "bust"}, {"cf_hit_bust02_R", "bust"}, {"cf_hit_waist_L", "abdomen"}, {"cf_hit_waist02", "crotch"}};
+  constexpr std::pair<const char*, const char*> kTorso[] = {{"cf_hit_bust02_L", "bust"},
+                                                            {"cf_hit_bust02_R", "bust"},
+                                                            {"cf_hit_waist_L", "abdomen"},
+                                                            {"cf_hit_waist02", "crotch"}};
   if (coach.name == kOld_DB_BaseName) return;
   const bool apart = PlayerUtility::GetInt(kKeyClothesIsLocked(20), 1) != 1 || HasTestRights();
   for (const auto& [name, tag] : kTorso) {
@@ -57,8 +60,7 @@ void TagTouchRegions(const SceneObject& coach) {
 }
 
 void OnMakeBtn() {
-  constexpr int kWithoutLimit = 99;
-  if (HasTestRights()) return ShowView(ViewType::MakeView, {kWithoutLimit});
+  if (HasTestRights()) return ShowView(ViewType::MakeView, {MakeView::kWithoutLimit});
   TipsView::Show(KeyedTips("MakeOffer", "MakeOnce", "MakeByLove"));
 }
 

@@ -1,0 +1,15 @@
+#include "training/component_types.h"
+
+#include "engine/scene/template.h"
+#include "training/choice/front_coach_view.h"
+#include "training/choice/select_coach_view.h"
+#include "training/choice/select_course_view.h"
+#include "training/choice/train_ready_view.h"
+
+namespace velmo {
+
+void AddTrainingComponents(ComponentTypes& types) {
+  types.Add<TrainReadyView, SelectCoachView, SelectCourseView, FrontCoachView>();
+}
+
+}  // namespace velmo

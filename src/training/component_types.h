@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmo {
+
+class ComponentTypes;
+
+void AddTrainingComponents(ComponentTypes& types);
+
+}  // namespace velmo

@@ -1,0 +1,28 @@
+#include "views/pickers/card.h"
+
+#include "core/resources_manager.h"
+#include "engine/render/texture.h"
+#include "engine/scene/named.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+
+namespace velmo {
+
+Card Card::CopyOf(const SceneObject& pattern) {
+  SceneObject& copy = pattern.Instantiate(pattern.Parent());
+  copy.name = pattern.name.substr(0, pattern.name.rfind("Prefab"));
+  copy.SetActive(true);
+  return Card(copy);
+}
+
+void Card::Write(std::string_view part, const std::string& text) const {
+  RequireNamed<Label>(*m_object, part).SetText(text);
+}
+
+void Card::Illustrate(std::string_view part, const std::string& texturePath) const {
+  RequireNamed<Picture>(*m_object, part).texture = ResourcesManager::instance().Load<Texture>(texturePath);
+}
+
+std::string CoachPictureFolder(int coachId) { return "Texture/Coach_" + std::to_string(coachId) + "/"; }
+
+}  // namespace velmo
