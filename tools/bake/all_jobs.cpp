@@ -1,8 +1,9 @@
-#include "bake/head/head_jobs.h"
 #include "bake/figure/figure_jobs.h"
+#include "bake/head/head_jobs.h"
 #include "bake/interface/atlas_jobs.h"
 #include "bake/job.h"
 #include "bake/motion/motion_jobs.h"
+#include "bake/pictures/picture_jobs.h"
 #include "bake/scenery/scenery_jobs.h"
 #include "bake/sound/sound_jobs.h"
 
@@ -37,6 +38,7 @@ Jobs AllJobs(const Workbench& bench) {
   AddSoundJobs(jobs, bench);
   AddSceneryJobs(jobs);
   AddMotionJobs(jobs);
+  AddPictureJobs(jobs, bench);
   return jobs;
 }
 

@@ -99,9 +99,10 @@ void SpringBone::Simulate(float seconds) {
 
   const SceneObject& top = *m_links[0].bone;
   const Vec3 carrierUp = top.Parent() ? top.Parent()->Rotation() * kUp : kUp;
+  const float lean = std::min(glm::distance(carrierUp, kUp), 1.0f);
   const int steps = static_cast<int>(std::ceil(seconds / kLongestStep));
-  const Conditions conditions{(force + (carrierUp - kUp) * weight) * kGravity, radius * top.WorldScale().x,
-                              seconds, seconds / steps};
+  const Conditions conditions{(force - kUp * lean * weight) * kGravity, radius * top.WorldScale().x, seconds,
+                              seconds / steps};
   for (int step = 1; step <= steps; ++step) {
     for (Link& link : m_links) Step(link, static_cast<float>(step) / steps, conditions);
   }

@@ -186,7 +186,7 @@ class HalfBody {
 
   // The shoulder rises with a raised arm and comes forward with a reaching one.
   void FollowWithCollar(Vec3 arm) {
-    const float rise = -4 + 30 * Ramp(35, 180, Angle(arm, -kUp)) + m_arm.shrug;
+    const float rise = -7 + 33 * Ramp(40, 180, Angle(arm, -kUp)) + m_arm.shrug;
     turns[kCollar] = AngleAxis(-11 * arm.z, kUp) * AngleAxis(rise, kForward);
   }
 

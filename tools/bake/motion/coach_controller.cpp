@@ -8,8 +8,6 @@ namespace {
 // Any cross-fade keeps the waiting state current until a page that has just set the bool has seen it.
 constexpr float kStartFade = 0.15f;
 constexpr float kSettleFade = 0.4f;
-// The last of a repetition, in which the coach is back in the start pose.
-constexpr float kEndSeconds = 0.25f;
 
 Json AtEnd(const std::string& to, float fade = 0) { return {{"to", to}, {"exitTime", 1}, {"fade", fade}}; }
 
@@ -19,7 +17,7 @@ class ControllerBuilder {
 
   void Add(const Move& move) {
     const std::string& name = move.name;
-    const float length = move.cycle.Length();
+    const float length = move.CycleStateSeconds();
     switch (move.kind) {
       case MoveKind::Idle:
         for (const std::string& state : EntryStates(move)) AddState(move, state)["loop"] = true;
@@ -31,8 +29,8 @@ class ControllerBuilder {
       case MoveKind::Counted:
         AddWaiting(move, move.CycleState());
         AddState(move, move.CycleState())["transitions"] = Json::array({AtEnd(name + "_End")});
-        AddedLast()["to"] = length - kEndSeconds;
-        AddRound(move, name + "_End", move.CycleState())["from"] = length - kEndSeconds;
+        AddedLast()["to"] = length;
+        AddRound(move, name + "_End", move.CycleState())["from"] = length;
         break;
       case MoveKind::Looping:
       case MoveKind::Timed:

@@ -18,7 +18,7 @@ std::span<const std::string_view> EnumNames(Pin) {
 
 namespace {
 
-constexpr float kBreathSeconds = 4;
+constexpr float kEndSeconds = 0.25f;
 constexpr const char* kFiles[] = {"idle", "warm_up", "strength", "floor", "stretches"};
 
 struct MoveFields {
@@ -139,6 +139,10 @@ Timeline Move::Waiting() const {
 std::string Move::CycleState() const {
   if (kind == MoveKind::Counted) return name + "_Start";
   return kind == MoveKind::Looping || kind == MoveKind::Timed ? name + "_A" : name;
+}
+
+float Move::CycleStateSeconds() const {
+  return cycle.Length() - (kind == MoveKind::Counted ? kEndSeconds : 0);
 }
 
 std::vector<Move> ReadMoves(const Workbench& bench) { return Repertoire(bench).Moves(); }

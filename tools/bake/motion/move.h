@@ -8,6 +8,7 @@
 namespace velmo::bake {
 
 inline constexpr const char* kPoseFolder = "content/poses";
+inline constexpr float kBreathSeconds = 4;
 
 // Decides which animator states a move gets.
 enum class MoveKind { Idle, Touch, Counted, Looping, Timed, Sensor };
@@ -29,8 +30,10 @@ struct Move {
 
   // Its first pose, held.
   Timeline Waiting() const;
-  // The state that loops or plays through the whole cycle.
+  // The state that plays the cycle from its start, and for how long: a counted move leaves the last of it, in
+  // which the coach is back in the start pose, to its end state.
   std::string CycleState() const;
+  float CycleStateSeconds() const;
 };
 
 // Every move of content/poses, the idle one first. Fails, naming the move, on anything ill-formed.

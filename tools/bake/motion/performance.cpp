@@ -10,7 +10,6 @@ namespace velmo::bake {
 namespace {
 
 constexpr float kTrailSeconds = 0.07f;
-constexpr float kBreathSeconds = 4;
 
 // From -1, breathed out, to 1. A timeline holds whole breaths, or none.
 float BreathAt(const Timeline& timeline, float time) {

@@ -61,11 +61,15 @@ void Studio::Express(const std::string& expression, float normalizedTime) const 
   if (player.FindClip(expression)) player.Pose(expression, normalizedTime);
 }
 
-Image Studio::Shoot(const View& view, glm::ivec2 size) {
+void Studio::Settle() {
   constexpr int kSettlingFrames = 60;
   for (int frame = 0; frame < kSettlingFrames; ++frame) m_engine.RunFrame();
-  const Quat rotation = FromEuler({view.pitch, 180 + view.yaw, 0});
-  const float distance = view.height / 2 / std::tan(glm::radians(view.fieldOfView / 2));
+}
+
+Image Studio::Shoot(const View& view, glm::ivec2 size) {
+  Settle();
+  const Quat rotation = view.Rotation();
+  const float distance = view.Distance();
   m_camera->Object().SetLocal({view.target - rotation * kForward * distance, rotation});
   m_camera->fieldOfView = view.fieldOfView;
   m_camera->nearClip = distance / 10;

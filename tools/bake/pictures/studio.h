@@ -19,6 +19,9 @@ class Studio {
     float yaw = 0;        // toward the coach's right
     float pitch = 4;      // from above
     float fieldOfView = 20;
+
+    Quat Rotation() const { return FromEuler({pitch, 180 + yaw, 0}); }
+    float Distance() const { return height / 2 / std::tan(glm::radians(fieldOfView / 2)); }
   };
 
   // `bakedFolder` holds "resources" and "packaged".
@@ -32,7 +35,9 @@ class Studio {
   // Holds one moment of an animator state, with its expression and the props of its exercise.
   void Pose(const std::string& state, float normalizedTime, int sportId = 0);
   void Express(const std::string& expression, float normalizedTime) const;
-  // First lets the shape take effect, and hair and cloth come to rest.
+  // Lets the shape take effect, and hair and cloth come to rest.
+  void Settle();
+  // Settles first.
   Image Shoot(const View& view, glm::ivec2 size);
 
  private:
