@@ -28,6 +28,7 @@ void ApplyGraphicsPreferences() {
   Scenery::SetPostEffect(PlayerUtility::GetInt(GlobalDefine::kGraphicsPrefKey, 0) == 1);
   Scenery::SetScene(PlayerUtility::GetInt(GlobalDefine::kScenePrefKey, 1));
   Scenery::SetShadow(PlayerUtility::GetInt(GlobalDefine::kShadowPrefKey, 1) == 1);
+  Scenery::SetOutLine(PlayerUtility::GetInt(GlobalDefine::kOutLineKey, 0) != 0);
 }
 
 Date Today() { return LocalDate(static_cast<std::int64_t>(CurrentHost().UnixSeconds())); }

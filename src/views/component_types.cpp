@@ -5,6 +5,10 @@
 #include "views/home/camera_view.h"
 #include "views/home/main_view.h"
 #include "views/make/make_view.h"
+#include "views/menus/exp_anim_test_view.h"
+#include "views/menus/record_view.h"
+#include "views/menus/set_view.h"
+#include "views/menus/set_view_toggle.h"
 #include "views/view_manager.h"
 
 namespace velmo {
@@ -12,6 +16,8 @@ namespace velmo {
 void AddViewComponents(ComponentTypes& types) {
   types.Add<ViewManager, TipsView>();
   types.Add<MainView, CameraView, MakeView>();
+  types.Add<MainView, CameraView>();
+  types.Add<SetView, SetViewToggle, RecordView, ExpAnimTestView>();
 }
 
 }  // namespace velmo

@@ -46,6 +46,7 @@ class CharacterManager : public SceneSingleton<CharacterManager> {
   void ShowSkirt(int sportId);
 
   Animator& CoachAnimator() const;
+  void SetGaze(bool looks, bool blinks) const;
   static bool PrefersHeadLook();
 
  private:
@@ -55,7 +56,6 @@ class CharacterManager : public SceneSingleton<CharacterManager> {
 
   std::array<Handle<SceneObject>, 6> Props() const;
   void Adopt(SceneObject& skeleton);
-  void SetGaze(bool looks, bool blinks) const;
   // False when the exercise needs a stool that the scene lacks.
   bool PlaceProps(const ConfigDataSport& sport) const;
   void PutAway(Handle<SceneObject> prop) const;

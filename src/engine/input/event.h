@@ -25,7 +25,10 @@ enum class Key {
   Down,
   A,
   C,
+  E,
+  Q,
   V,
+  W,
   X,
   Count
 };

@@ -25,7 +25,10 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_DOWN, Key::Down},
     {SDLK_a, Key::A},
     {SDLK_c, Key::C},
+    {SDLK_e, Key::E},
+    {SDLK_q, Key::Q},
     {SDLK_v, Key::V},
+    {SDLK_w, Key::W},
     {SDLK_x, Key::X},
 };
 

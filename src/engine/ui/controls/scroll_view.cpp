@@ -13,6 +13,7 @@ constexpr float kSpeedTracking = 30;  // a second: how soon the speed follows th
 constexpr float kRestingSpeed = 10;
 constexpr float kUnitsPerNotch = 140;
 constexpr float kEntryMargin = 8;  // keeps the outline of a chosen entry in view
+constexpr float kRoundingSlack = 0.5f;
 
 constexpr float kBarGap = 6;
 constexpr float kBarWidth = 6;
@@ -44,7 +45,8 @@ void ScrollView::Join(Node& node) {
 void ScrollView::PlaceChildren(Node& node) {
   const Axis axis = AxisOf(flow);
   Box room = node.spot.box;
-  m_range = std::max(node.MeasureChildren(axis, room.Size().x) - room.Size()[axis], 0.0f);
+  const float excess = node.MeasureChildren(axis, room.Size().x) - room.Size()[axis];
+  m_range = excess > kRoundingSlack ? excess : 0;
   m_offset = std::min(m_offset, m_range);
   room = room.Union(room.Moved(-Onward() * m_range));
   node.AnchorChildren(room.Moved(Onward() * m_offset));
