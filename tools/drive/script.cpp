@@ -60,7 +60,8 @@ Key KeyNamed(std::string name) {
       {"escape", Key::Escape}, {"esc", Key::Escape}, {"back", Key::Escape},         {"enter", Key::Enter},
       {"return", Key::Enter},  {"tab", Key::Tab},    {"space", Key::Space},         {"delete", Key::Delete},
       {"home", Key::Home},     {"end", Key::End},    {"backspace", Key::Backspace}, {"left", Key::Left},
-      {"right", Key::Right},   {"up", Key::Up},      {"down", Key::Down},
+      {"right", Key::Right},   {"up", Key::Up},      {"down", Key::Down},           {"q", Key::Q},
+      {"w", Key::W},           {"e", Key::E},
   };
   for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   const auto found = kKeys.find(name);
