@@ -99,7 +99,7 @@ void SpringBone::Simulate(float seconds) {
 
   const SceneObject& top = *m_links[0].bone;
   const Vec3 carrierUp = top.Parent() ? top.Parent()->Rotation() * kUp : kUp;
-  const float lean = std::min(glm::distance(carrierUp, kUp), 1.0f);
+  const float lean = glm::distance(carrierUp, kUp);  // up to 2, upside down
   const int steps = static_cast<int>(std::ceil(seconds / kLongestStep));
   const Conditions conditions{(force - kUp * lean * weight) * kGravity, radius * top.WorldScale().x, seconds,
                               seconds / steps};

@@ -84,6 +84,12 @@ void OverlayLimb(Limb& limb, const Json& changes) {
 
 }  // namespace
 
+std::vector<float*> Limb::Numbers() {
+  NumberAddresses numbers;
+  ListNumbers(*this, numbers);
+  return numbers.all;
+}
+
 void KeyPose::Overlay(const Json& changes) {
   NumberFields<KeyPose> numbers{*this};
   FieldList fields(numbers);

@@ -45,6 +45,9 @@ struct Limb {
   float kneeOut = 0;
   float ankle = 0;
   float toes = 0;
+
+  // Everything that can be eased, always in the same order.
+  std::vector<float*> Numbers();
 };
 
 struct KeyPose {
@@ -61,7 +64,7 @@ struct KeyPose {
   // Changes what the object names and leaves the rest; fails on an unknown name.
   void Overlay(const Json& changes);
   void Mirror();
-  // Everything that can be eased, always in the same order.
+  // Its own, then its limbs'.
   std::vector<float*> Numbers();
 };
 

@@ -20,13 +20,28 @@ Stretch StretchFrom(const Timeline& timeline, int first) {
   return stretch;
 }
 
-// Limbs that are held otherwise than in the key `ruling` stand still instead.
-void KeepHoldsOf(Stretch& stretch, int ruling) {
-  for (std::size_t name = 0; name < stretch[0].pose.limbs.size(); ++name) {
-    const auto limb = [&](int key) -> Limb& { return stretch[key].pose.limbs[name]; };
-    if (limb(1).hold != limb(2).hold) limb(0) = limb(1) = limb(2) = limb(3) = Limb(limb(ruling));
-    if (limb(0).hold != limb(1).hold) limb(0) = limb(1);
-    if (limb(3).hold != limb(2).hold) limb(3) = limb(2);
+// The limb of key `to` as it would be if it went on from `from` through `via`, slowing down.
+Limb Continued(Stretch& stretch, int name, int from, int via, int to) {
+  const float share = (stretch[to].time - stretch[via].time) / (stretch[via].time - stretch[from].time);
+  Limb limb = stretch[via].pose.limbs[name];
+  const std::vector<float*> before = stretch[from].pose.limbs[name].Numbers();
+  for (int i = 0; float* number : limb.Numbers())
+    *number += (*number - *before[i++]) * std::min(share, 1.0f) / 2;
+  return limb;
+}
+
+// Where a limb is held otherwise than in the key `ruling`, makes up numbers that carry its movement on.
+void KeepHold(Stretch& stretch, int name, int ruling) {
+  const auto limb = [&](int key) -> Limb& { return stretch[key].pose.limbs[name]; };
+  int first = ruling;
+  int last = ruling;
+  while (first > 0 && limb(first - 1).hold == limb(ruling).hold) --first;
+  while (last < 3 && limb(last + 1).hold == limb(ruling).hold) ++last;
+  for (int key = first - 1; key >= 0; --key) {
+    limb(key) = first < last ? Continued(stretch, name, first + 1, first, first - 1) : limb(first);
+  }
+  for (int key = last + 1; key <= 3; ++key) {
+    limb(key) = first < last ? Continued(stretch, name, last - 1, last, last + 1) : limb(last);
   }
 }
 
@@ -37,7 +52,7 @@ float SlopeBetween(float before, float after) {
 }
 
 KeyPose Ease(Stretch stretch, int ruling, float t) {
-  KeepHoldsOf(stretch, ruling);
+  for (int limb = 0; limb < std::ssize(stretch[0].pose.limbs); ++limb) KeepHold(stretch, limb, ruling);
   std::array<std::vector<float*>, 4> numbers;
   for (int key = 0; key < 4; ++key) numbers[key] = stretch[key].pose.Numbers();
   const auto span = [&](int key) { return stretch[key + 1].time - stretch[key].time; };
