@@ -7,7 +7,7 @@ foreach(module IN ITEMS
     freetype2 harfbuzz libunibreak
     stb ogg vorbis vorbisfile vorbisenc samplerate kissfft-float
     fmt spdlog
-    libcurl libenet
+    libcurl libenet zlib snappy
     sqlite3 libsodium libsecret-1
     fluidsynth)
   pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
