@@ -14,6 +14,7 @@ class Picture : public Graphic {
 
   std::shared_ptr<Texture> texture;  // nothing is drawn without one
   Fit fit = Fit::Cover;
+  float cropTop = 0.5f;  // of the height that Cover loses, the share taken from the top
   float radius = 0;
 
   void Describe(FieldList& fields) override;
