@@ -34,6 +34,7 @@ void Build::Describe(FieldList& fields) {
   fields.Add("leg", leg);
   fields.Add("foot", foot);
   fields.Add("grow", grow);
+  fields.Add("over", over);
 }
 
 void BodyDescription::Describe(FieldList& fields) {
@@ -56,12 +57,17 @@ Body::Body(const BodyDescription& description, const Stance& stance)
            0.0045f);
 
   for (const auto& [name, build] : description.shells) {
-    const Field own = Joined(build);
-    const Field around = [=, grow = build.grow](Vec3 point) {
-      return SmoothMin(bare(point) - grow, own(point), 0.012f);
-    };
-    m_shells[name] = build.grow > 0 ? Mesh(around, 0.01f) : Mesh(own, 0.006f);
+    m_shells[name] = Mesh(ShellField(description, build), build.foot ? 0.006f : 0.009f);
   }
+}
+
+Field Body::ShellField(const BodyDescription& description, const Build& build) const {
+  if (build.grow == 0 && build.over.empty()) return Joined(build);
+  const Field inner =
+      build.over.empty() ? Joined(description.skin) : ShellField(description, description.shells.Require(build.over));
+  return [inner, own = Joined(build), grow = build.grow](Vec3 point) {
+    return SmoothMin(inner(point) - grow, own(point), 0.012f);
+  };
 }
 
 Field Body::Placed(const std::optional<Limb::Description>& limb, std::string_view joint) const {
@@ -89,7 +95,7 @@ float Body::FingerDistance(Vec3 point, float radius) const {
                 TaperedCapsuleDistance(point, thumb[1], thumb[3], radius * 1.2f, radius), 0.003f);
   for (const Finger& finger : std::span(m_fingers).subspan(1)) {
     distance = std::min(distance,
-                        TaperedCapsuleDistance(point, finger[0], finger[3], radius * 1.12f, radius * 0.84f));
+                        TaperedCapsuleDistance(point, finger[0], finger[3], radius * 1.12f, radius * 0.9f));
   }
   return distance;
 }
@@ -107,14 +113,17 @@ Body::Shell Body::Mesh(Field rightSide, float finest) const {
 float Body::EdgeLength(Vec3 point) const {
   const auto near = [&](float height, float reach) { return Ramp(reach, 0, std::abs(point.y - height)); };
   const float alongArm = (m_armToRest * Vec4(point, 1)).x;
-  if (point.x > 0.27f && point.y > 0.7f) return Lerp(0.0195f, 0.0085f, (alongArm - 0.58f) / 0.17f);
-  return 0.028f - 0.009f * std::max({near(1.38f, 0.3f), near(0.49f, 0.14f), near(0.86f, 0.14f) * 0.6f}) -
-         0.011f * Ramp(0.35f, 0.1f, point.y);
+  if (point.x > 0.27f && point.y > 0.7f) {
+    float length = Lerp(0.0185f, 0.0085f, (alongArm - 0.56f) / 0.19f);
+    for (const Finger& finger : m_fingers) length = std::min(length, 0.0038f + 0.22f * glm::distance(point, finger[3]));
+    return length;
+  }
+  return 0.028f - 0.0095f * std::max({near(1.33f, 0.3f), near(0.49f, 0.16f), near(0.87f, 0.16f) * 0.8f}) - 0.011f * Ramp(0.35f, 0.1f, point.y);
 }
 
 Body::Place Body::Locate(Vec3 point) const {
   const Vec3 right = OnTheRight(point);
-  const float arm = right.y < 0.7f ? 0 : Ramp(-0.055f, 0.06f, m_trunk(right) - m_arm(right));
+  const float arm = right.y < 0.7f ? 0 : Ramp(-0.045f, 0.065f, m_trunk(right) - m_arm(right));
   const float leg = LegShare(right) * (1 - arm);
   const Mat4 side = Transform{.scale = {point.x < 0 ? -1 : 1, 1, 1}}.Matrix();
   return {arm, leg, side * (Mat4(1 - arm - leg) + m_armToRest * arm + m_legToRest * leg) * side};

@@ -9,7 +9,9 @@ namespace velmo::bake {
 // The right side of a figure, each limb in the space of its joint. The left side is its mirror image.
 struct Build {
   std::optional<Limb::Description> trunk, arm, leg, foot;
-  float grow = 0;  // for a shell: the least distance that it keeps from the skin
+  // A shell encloses the skin, keeping at least this far from it; or else another shell; or stands alone.
+  float grow = 0;
+  std::string over;
 
   void Describe(FieldList& fields);
 };
@@ -55,6 +57,7 @@ class Body {
  private:
   Field Placed(const std::optional<Limb::Description>& limb, std::string_view joint) const;
   Field Joined(const Build& build) const;
+  Field ShellField(const BodyDescription& description, const Build& build) const;
   float FingerDistance(Vec3 point, float radius) const;
   Shell Mesh(Field rightSide, float finest) const;
   float EdgeLength(Vec3 point) const;

@@ -63,6 +63,13 @@ void Cloth::Paint(const Area& area, Color color) {
   }
 }
 
+void Cloth::Darken(const Area& area, float shade) {
+  const std::vector<bool> inside = Mark(area);
+  for (std::size_t i = 0; i < inside.size(); ++i) {
+    if (inside[i]) m_colors[i] = Shaded(m_colors[i], shade);
+  }
+}
+
 void Cloth::Lift(float height) {
   for (Vertex& vertex : m_vertices) vertex.position += vertex.normal * height;
 }

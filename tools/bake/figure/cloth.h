@@ -26,6 +26,7 @@ class Cloth {
   void Keep(const Area& area);
   void Remove(const Area& area);
   void Paint(const Area& area, Color color);
+  void Darken(const Area& area, float shade);
   void Lift(float height);
   // Turns every open edge in until it meets the field's surface, so that the cloth has a thickness and nobody
   // sees under it.

@@ -107,24 +107,47 @@ class Remesher {
     return m_vertices.size() - 1;
   }
 
-  void CollapseIfShort(Index gone, Index kept) {
-    if (Stretch(gone, kept) > 0.75f) return;
-    const std::vector<Index> around = m_vertices[gone].triangles;
-    const auto moved = [&](Index triangle) {
-      Triangle corners = m_triangles[triangle];
-      if (std::ranges::count(corners, kept)) return kGone;
-      std::ranges::replace(corners, gone, kept);
-      return corners;
-    };
+  Triangle Moved(Index triangle, Index gone, Index kept) const {
+    Triangle corners = m_triangles[triangle];
+    if (std::ranges::count(corners, kept)) return kGone;
+    std::ranges::replace(corners, gone, kept);
+    return corners;
+  }
+
+  bool CollapsesWell(Index gone, Index kept) const {
+    if (glm::dot(m_vertices[gone].normal, m_vertices[kept].normal) < 0.6f) return false;  // it would blunt a tip
     int sharedNeighbours = 0;
-    for (const Index triangle : around) {
+    for (const Index triangle : m_vertices[gone].triangles) {
       const Index neighbour = After(triangle, gone);
+      const Triangle moved = Moved(triangle, gone, kept);
       sharedNeighbours += Along(kept, neighbour).has_value();
-      if (Stretch(kept, neighbour) > 1.4f) return;
-      if (moved(triangle) != kGone && !FacesOut(moved(triangle)) && FacesOut(m_triangles[triangle])) return;
+      if (Stretch(kept, neighbour) > 1.4f) return false;
+      if (moved != kGone && !FacesOut(moved) && FacesOut(m_triangles[triangle])) return false;
     }
-    if (sharedNeighbours != 2) return;  // it would pinch the surface
-    for (const Index triangle : around) Replace(triangle, moved(triangle));
+    return sharedNeighbours == 2;  // more, and it would pinch the surface
+  }
+
+  // A tiny edge goes in any case, which undoes the knots that a grid leaves where the surface grazes it.
+  void CollapseIfShort(Index gone, Index kept) {
+    const float stretch = Stretch(gone, kept);
+    if (stretch > 0.75f || (stretch > 0.35f && !CollapsesWell(gone, kept))) return;
+    for (const Index triangle : std::vector(m_vertices[gone].triangles)) Replace(triangle, Moved(triangle, gone, kept));
+    DropFins(kept);
+  }
+
+  // Pairs of triangles that lie back to back.
+  void DropFins(Index vertex) {
+    const std::vector<Index> around = m_vertices[vertex].triangles;
+    for (const Index a : around) {
+      for (const Index b : around) {
+        if (m_triangles[a] == kGone || m_triangles[b] == kGone) continue;
+        const Index nextInA = After(a, vertex);
+        const Index nextInB = After(b, vertex);
+        if (After(a, nextInA) != nextInB || After(b, nextInB) != nextInA) continue;
+        Replace(a, kGone);
+        Replace(b, kGone);
+      }
+    }
   }
 
   void FlipIfBetter(Index a, Index b) {
@@ -154,7 +177,7 @@ class Remesher {
       vertex.position =
           Project(m_field, vertex.position + step - vertex.normal * glm::dot(step, vertex.normal));
       vertex.edgeLength = m_edgeLength(vertex.position);
-      vertex.normal = NormalAt(m_field, vertex.position, std::min(vertex.edgeLength, m_longest) / 3);
+      vertex.normal = NormalAt(m_field, vertex.position, std::min(vertex.edgeLength, m_longest) / 2);
     }
   }
 

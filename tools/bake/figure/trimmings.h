@@ -12,11 +12,14 @@ struct Drape {
   Vec2 arc{-180, 180};  // from the front, toward the right
   float gap = 0.006f;   // from the shell
   float flare = 0.2f;   // how far it stands out for each metre that it falls
-  int pleats = 0;
+  int pleats = 8;
   float pleatDepth = 0.01f;
+  float foldShade = 0.92f;
 
   void Describe(FieldList& fields);
   Surface Make(const Field& shell) const;
+  // Negative on the side of each pleat that is turned into its fold.
+  float FoldSide(Vec3 point) const;
 };
 
 // A lace, a zip, a collar or a knotted sleeve: a tube through points that are moved to the shell's surface.

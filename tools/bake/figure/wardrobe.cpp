@@ -1,9 +1,39 @@
 #include "bake/figure/wardrobe.h"
 
+#include <glm/matrix.hpp>
+
+#include "bake/figure/shading.h"
 #include "bake/figure/weights.h"
 
 namespace velmo::bake {
 namespace {
+
+// What the deepest soft shade multiplies a colour by.
+constexpr Color kSkinShade{0.89f, 0.73f, 0.71f, 1};
+constexpr Color kClothShade{0.78f, 0.76f, 0.84f, 1};
+
+Model::Primitive Finished(const Cloth& cloth, const Body& body, const Field& form, Color shade,
+                          Model::Influence (*weigh)(const Body&, Vec3)) {
+  Model::Primitive primitive = cloth.ToPrimitive();
+  for (std::size_t i = 0; const Vec3 position : primitive.surface.positions) {
+    primitive.influences.push_back(weigh(body, position));
+    primitive.colors[i] *= glm::mix(kWhite, shade, SoftShade(form, position, primitive.surface.normals[i]));
+    ++i;
+  }
+  return primitive;
+}
+
+// A drape is made as it is to hang at rest, so the closing of the legs must be undone in advance.
+void SpreadIntoStance(Model::Primitive& primitive, const Stance& stance) {
+  for (std::size_t i = 0; const auto& [joints, weights] : primitive.influences) {
+    Mat4 toRest(0);
+    for (int k = 0; k < 4; ++k) {
+      toRest += stance.Rest().Bones()[joints[k]].world * glm::inverse(stance.Matrices()[joints[k]]) * weights[k];
+    }
+    Vec3& position = primitive.surface.positions[i++];
+    position = glm::inverse(toRest / glm::dot(weights, Vec4(1))) * Vec4(position, 1);
+  }
+}
 
 // Makes one piece of an outfit.
 class Tailor {
@@ -17,29 +47,45 @@ class Tailor {
         m_cut(m_garment.cut ? m_garment.cut->ToArea() : Cloth::Area()) {}
 
   Cloth Sew() const {
-    Cloth cloth(m_garment.drape ? m_garment.drape->Make(m_shell.field) : m_shell.surface, m_body, Ink(0));
+    const Surface stuff = Hangs() ? m_garment.drape->Make(m_shell.field) : Covers() ? m_shell.surface : Surface();
+    Cloth cloth(stuff, m_body, Ink(0));
     cloth.Keep(m_cut);
     cloth.Lift(m_garment.lift);
     for (const std::string& pattern : m_piece.patterns) Paint(cloth, m_wardrobe.patterns.Require(pattern));
     Paint(cloth, m_garment.patches);
-    if (!m_garment.drape) cloth.CloseHems(m_body.Skin().field);
+    if (Hangs()) ShadeFolds(cloth, *m_garment.drape);
+    if (Covers()) cloth.CloseHems(m_body.Skin().field);
     for (const Cord& cord : m_garment.cords) {
       cloth.Append(Cloth(cord.Make(m_shell.field, m_body.GetStance()), m_body, Ink(cord.ink)));
     }
-    if (m_garment.soleInk) cloth.Append(Soles());
+    if (m_garment.soleInk) AddSoles(cloth);
     return cloth;
   }
 
   // Leaves a margin under the hem, wider for a garment that stands further off.
   void Cover(Cloth& beneath) const {
-    if (m_garment.drape) return;
+    if (!Covers()) return;
     const float margin = m_garment.shell == "snug" ? 0.008f : 0.022f;
     beneath.Remove({[&](const Cloth::Vertex& vertex) { return Level(m_cut, vertex) + margin; }});
   }
 
-  bool Hangs() const { return m_garment.drape.has_value(); }
+  Model::Primitive Finish(const Cloth& cloth) const {
+    Model::Primitive primitive =
+        Finished(cloth, m_body, m_shell.field, kClothShade, Hangs() ? DrapeInfluence : SkinInfluence);
+    if (Hangs()) SpreadIntoStance(primitive, m_body.GetStance());
+    return primitive;
+  }
 
  private:
+  bool Hangs() const { return m_garment.drape.has_value(); }
+  bool Covers() const { return m_garment.cut && !Hangs(); }
+
+  static void ShadeFolds(Cloth& cloth, const Drape& drape) {
+    constexpr float kWaistband = 0.03f;
+    cloth.Darken({[&](const Cloth::Vertex& vertex) { return drape.FoldSide(vertex.position); },
+                  [&](const Cloth::Vertex& vertex) { return vertex.position.y - (drape.y.y - kWaistband); }},
+ drape.foldShade);
+  }
   // A piece that names too few colours takes its last for the rest.
   Color Ink(std::size_t index, float shade = 1) const {
     const Color color = m_wardrobe.colors.Require(m_piece.inks.at(std::min(index, m_piece.inks.size() - 1)));
@@ -50,10 +96,12 @@ class Tailor {
     for (const Patch& patch : patches) cloth.Paint(patch.ToArea(m_cut), Ink(patch.ink, patch.shade));
   }
 
-  Cloth Soles() const {
+  void AddSoles(Cloth& uppers) const {
+    constexpr float kInsideTheSole = 0.016f;
+    uppers.Remove({[](const Cloth::Vertex& vertex) { return vertex.rest.y - kInsideTheSole; }});
     Cloth soles(MakeSoles(m_shell.field, m_body.GetStance()), m_body, Ink(*m_garment.soleInk));
     Paint(soles, m_wardrobe.patterns.Require("Tread"));
-    return soles;
+    uppers.Append(soles);
   }
 
   const Body& m_body;
@@ -63,14 +111,6 @@ class Tailor {
   const Body::Shell& m_shell;
   Cloth::Area m_cut;
 };
-
-Model::Primitive Skinned(const Cloth& cloth, const Body& body, bool hangs) {
-  Model::Primitive primitive = cloth.ToPrimitive();
-  for (const Vec3 position : primitive.surface.positions) {
-    primitive.influences.push_back(hangs ? DrapeInfluence(body, position) : SkinInfluence(body, position));
-  }
-  return primitive;
-}
 
 }  // namespace
 
@@ -115,10 +155,8 @@ DressedBody Dress(const Body& body, const Outfit& outfit, const Wardrobe& wardro
     for (Cloth& layer : layers) tailor.Cover(layer);
     layers.push_back(tailor.Sew());
   }
-  DressedBody dressed{Skinned(layers.front(), body, false)};
-  dressed.skin.colors.clear();
-  for (std::size_t i = 0; i < tailors.size(); ++i)
-    dressed.pieces.push_back(Skinned(layers[i + 1], body, tailors[i].Hangs()));
+  DressedBody dressed{Finished(layers.front(), body, body.Skin().field, kSkinShade, SkinInfluence)};
+  for (std::size_t i = 0; i < tailors.size(); ++i) dressed.pieces.push_back(tailors[i].Finish(layers[i + 1]));
   return dressed;
 }
 

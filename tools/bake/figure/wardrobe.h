@@ -15,7 +15,7 @@ struct Patch : Region {
 
 struct Garment {
   std::string shell;
-  std::optional<Region> cut;  // from the shell; it hides what lies beneath
+  std::optional<Region> cut;  // from the drape; or from the shell, and then it hides what lies beneath
   float lift = 0;             // above the shell, to lie over another garment
   std::optional<Drape> drape;
   std::vector<Patch> patches;

@@ -45,15 +45,19 @@ class Weigher {
     Leg(inLeg);
   }
 
+  // It moves as the hips and thighs beneath it do, but bridges the gap between the legs.
   void WeighDrape() {
-    const float front = Ramp(-0.08f, 0.05f, m_point.z);
-    const float swinging = Ramp(0.96f, 0.82f, m_point.y) * Lerp(0.8f, 0.12f, front);
+    const float front = Ramp(-0.09f, 0.02f, m_point.z);
+    const float swinging = Ramp(0.88f, 0.75f, m_point.y) * Lerp(0.7f, 0.03f, front);
     Chains(swinging);
-    const float riding = Ramp(0.99f, 0.85f, m_point.y) * Lerp(0.6f, 1, front);
-    const float ownSide = Ramp(-0.07f, 0.07f, m_point.x);
-    Add("cf_s_thigh01_R", (1 - swinging) * riding * ownSide);
-    Add("cf_s_thigh01_L", (1 - swinging) * riding * (1 - ownSide));
-    Chain(kTrunk, m_point.y, (1 - swinging) * (1 - riding));
+    const float overThigh = m_body.Locate({std::max(m_point.x, 0.06f), m_point.y, m_point.z}).leg;
+    const float leg = Lerp(m_place.leg, overThigh, std::max(front, Ramp(0.85f, 0.8f, m_point.y)));
+    const float ownSide = Ramp(-0.075f, 0.075f, m_point.x);
+    const auto [aboveOwn, inOwn] = Bend("cf_d_hip_R", leg, (1 - swinging) * ownSide);
+    const auto [aboveOther, inOther] = Bend("cf_d_hip_L", leg, (1 - swinging) * (1 - ownSide));
+    Trunk(aboveOwn + aboveOther);
+    Add("cf_s_thigh01_R", inOwn);
+    Add("cf_s_thigh01_L", inOther);
   }
 
   // Taking the fifth weight off the first four lets a bone fade out of them instead of dropping out.
@@ -103,7 +107,7 @@ class Weigher {
 
   void Trunk(float weight) {
     const auto [x, y, z] = std::tuple(m_point.x, m_point.y, m_point.z);
-    weight = Take("cf_j_head", Ramp(1.475f, 1.53f, y), weight);
+    weight = Take("cf_j_head", Ramp(1.465f, 1.52f, y), weight);
     weight = Take("cf_s_neck", Ramp(1.38f, 1.445f, y + 0.25f * z) * Ramp(0.1f, 0.05f, x), weight);
     weight = Take("cf_j_shoulder_R", Ramp(0.03f, 0.15f, x) * Ramp(1.22f, 1.36f, y), weight);
 
@@ -163,12 +167,11 @@ class Weigher {
     constexpr int kChains = 8;
     const float turns = std::atan2(m_left ? -m_point.x : m_point.x, m_point.z) / glm::two_pi<float>();
     const float around = (turns + 1) * kChains - 0.5f;
-    const float lower = Ramp(0.89f, 0.76f, m_point.y);
+    
     for (int side = 0; side < 2; ++side) {
       const float share = weight * (side ? glm::fract(around) : 1 - glm::fract(around));
       const int chain = (static_cast<int>(around) + side) % kChains;
-      Add(fmt::format("cf_j_sk_0{}_00", chain), share * (1 - lower));
-      Add(fmt::format("cf_j_sk_0{}_01", chain), share * lower);
+      Add(fmt::format("cf_j_sk_0{}_01", chain), share);
     }
   }
 

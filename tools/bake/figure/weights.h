@@ -9,7 +9,7 @@ namespace velmo::bake {
 
 // For skin and for what clings to it.
 Model::Influence SkinInfluence(const Body& body, Vec3 point);
-// For what hangs from the waist: it rides on the thighs in front, and swings on the skirt's chains.
+// For what hangs from the waist: it rides on the thighs, and its hem swings on the skirt's chains.
 Model::Influence DrapeInfluence(const Body& body, Vec3 point);
 
 }  // namespace velmo::bake
