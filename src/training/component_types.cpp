@@ -5,11 +5,14 @@
 #include "training/choice/select_coach_view.h"
 #include "training/choice/select_course_view.h"
 #include "training/choice/train_ready_view.h"
+#include "training/result/result_view.h"
+#include "training/workout/start_train_view.h"
 
 namespace velmo {
 
 void AddTrainingComponents(ComponentTypes& types) {
   types.Add<TrainReadyView, SelectCoachView, SelectCourseView, FrontCoachView>();
+  types.Add<StartTrainView, ResultView>();
 }
 
 }  // namespace velmo
