@@ -12,6 +12,7 @@
 #include "data/config/texts.h"
 #include "data/player/possessions.h"
 #include "engine/ui/label.h"
+#include "views/common/coach_choice.h"
 #include "views/common/currency.h"
 #include "views/view_manager.h"
 
@@ -27,14 +28,14 @@ void ResultView::BeginShowView(const ViewArgs& args) {
   const Workout* workout = nullptr;
   std::string finishKey;
   if (isNewVersion) {
-    coachId = PlayerUtility::GetInt(kKeyNewTrainModeUsingCoachId);
+    coachId = kNewTrainMode.UsingCoachId();
     courseId = args.size() > 1 ? args[1] : 0;
     const ConfigDataCourse& course = ConfigDataCourse::Get(courseId);
     CourseNameLabel->SetText(course.name);
     finishKey = kKeyNewCourseFinishNumber(courseId);
     workout = &course;
   } else {
-    coachId = PlayerUtility::GetInt(kKeyTrainModeUsingCoachId);
+    coachId = kTrainMode.UsingCoachId();
     const ConfigDataCoach& coach = ConfigDataCoach::Get(coachId);
     CourseNameLabel->SetText(coach.courseName);
     finishKey = kKeyCourseFinishNumber(coachId);

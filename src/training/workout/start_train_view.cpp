@@ -24,6 +24,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
 #include "views/common/camera_buttons.h"
+#include "views/common/coach_choice.h"
 #include "views/common/daily_tasks.h"
 #include "views/common/voice_tips.h"
 #include "views/dialog/tips_view.h"
@@ -47,7 +48,8 @@ struct Introduction {
   double wait;
 };
 
-constexpr Introduction kStageOpening[] = {{"FirstSport", 4.5f, 1.5}, {"TrainStage", 7, 4}, {"RelaxStage", 8, 5}};
+constexpr Introduction kStageOpening[] = {
+    {"FirstSport", 4.5f, 1.5}, {"TrainStage", 7, 4}, {"RelaxStage", 8, 5}};
 constexpr Introduction kFinalSport{"FinalSport", 5.5f, 2.5};
 constexpr Introduction kNextSport{"NextSport", 4.5f, 1.5};
 
@@ -72,7 +74,8 @@ void StartTrainView::BeginShowView(const ViewArgs& args) {
   currentFinishSportNum = 0;
   trainState = false;
   trainCoroutinesList.clear();
-  for (const Named<>* widget : {&BottomLeftBg, &LastBtn, &NextBtn, &PauseBtn, &ContinueBtn, &AllBtn, &CenterNumber}) {
+  for (const Named<>* widget :
+       {&BottomLeftBg, &LastBtn, &NextBtn, &PauseBtn, &ContinueBtn, &AllBtn, &CenterNumber}) {
     SetShown(*widget, false);
   }
 
@@ -97,7 +100,7 @@ void StartTrainView::BeginShowView(const ViewArgs& args) {
 void StartTrainView::ShowFresh(bool courseMode, int course) {
   isNewCourseMode = courseMode;
   courseId = course;
-  coachId = PlayerUtility::GetInt(courseMode ? kKeyNewTrainModeUsingCoachId : kKeyTrainModeUsingCoachId);
+  coachId = (courseMode ? kNewTrainMode : kTrainMode).UsingCoachId();
   const auto lists = CurrentWorkout().SportLists();
   std::ranges::copy(lists, SportLists.begin());
   finalStage = kRelaxation;
@@ -128,7 +131,8 @@ void StartTrainView::BindUIEventListeners() {
   OnTap("NextBtn", [this] { OnNextBtn(); });
   OnTap("PauseBtn", [this] { OnPauseBtn(); });
   OnTap("ContinueBtn", [this] { Continue(); });
-  OnTap("AllBtn", [this] { OnAllBtn(); }, Click::Silent);
+  OnTap(
+      "AllBtn", [this] { OnAllBtn(); }, Click::Silent);
   OnTap("HomeBtn", [this] { OnHomeBtn(); });
   OnTap("ExpressBtn", [this] { OnExpressBtn(); });
   BindCameraButtons();
@@ -177,7 +181,9 @@ Routine StartTrainView::PlayReadyState() {
   StartSport(0, kWarmUp);
 }
 
-void StartTrainView::StartSport(int index, int stage) { trainCoroutinesList.push_back(StartRoutine(PlaySport(index, stage))); }
+void StartTrainView::StartSport(int index, int stage) {
+  trainCoroutinesList.push_back(StartRoutine(PlaySport(index, stage)));
+}
 
 Routine StartTrainView::PlaySport(int index, int stage) {
   const std::vector<int>& sports = SportLists[stage];
@@ -234,9 +240,9 @@ Routine StartTrainView::Introduce(int index, int stage) {
   MoveCameraTo(sport);
   SetShown(CenterBg, true);
   SetShown(BottomLeftBg, false);
-  const Introduction& introduction = index == 0                                               ? kStageOpening[stage]
+  const Introduction& introduction = index == 0                                        ? kStageOpening[stage]
                                      : stage == finalStage && index == finalSportIndex ? kFinalSport
-                                                                                         : kNextSport;
+                                                                                       : kNextSport;
   PlayCv(Cv(introduction.voice));
   PlayCenterLabel(sport.name, introduction.nameSeconds);
   co_await Seconds(introduction.wait);
@@ -367,7 +373,8 @@ void StartTrainView::OnLastBtn() {
 
 // The last exercise starts again rather than end the workout.
 void StartTrainView::OnNextBtn() {
-  const bool isLast = currentStage == kRelaxation && currentSportIndex == std::ssize(SportLists[kRelaxation]) - 1;
+  const bool isLast =
+      currentStage == kRelaxation && currentSportIndex == std::ssize(SportLists[kRelaxation]) - 1;
   GoTo(currentStage, isLast ? currentSportIndex : currentSportIndex + 1);
 }
 

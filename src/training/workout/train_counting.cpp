@@ -69,7 +69,8 @@ void StartTrainView::OnSportStartOnce() {
     SpeakCount(currentFinishSportNum + 1);
     ChooseTip(currentFinishSportNum + 1);
   }
-  Arm(CurrentSport().loopSport == 1 ? &StartTrainView::OnLoopSportFinishOnce : &StartTrainView::OnSportFinishOnce);
+  Arm(CurrentSport().loopSport == 1 ? &StartTrainView::OnLoopSportFinishOnce
+                                    : &StartTrainView::OnSportFinishOnce);
 }
 
 void StartTrainView::OnSportFinishOnce() {

@@ -12,7 +12,8 @@ int TipNumber(int coachId, int sportId) {
   const std::string stem = ConfigDataSport::Get(sportId).soundName + "Tip";
   int count = 0;
   while (count < kMostTips &&
-         Resources().Exists<AudioClip>(GlobalDefine::kSoundRoot + GlobalDefine::kKeyCv(coachId, stem + TipSuffix(count + 1)))) {
+         Resources().Exists<AudioClip>(GlobalDefine::kSoundRoot +
+                                       GlobalDefine::kKeyCv(coachId, stem + TipSuffix(count + 1)))) {
     ++count;
   }
   return count;
