@@ -4,11 +4,11 @@
 #include "data/config/coach.h"
 #include "data/config/course.h"
 #include "data/config/sport.h"
+#include "data/player/day_key.h"
 #include "engine/host/time.h"
 #include "engine/resource/resource_store.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/slider.h"
-#include "data/player/day_key.h"
 #include "online/net/network_updater.h"
 #include "scenarios/scenario.h"
 #include "server/store.h"
@@ -92,7 +92,8 @@ struct Workout : Scenario {
           if (shown.empty() || shown.back().sport != sport || shown.back().counts.front() > count) {
             shown.push_back({sport, {}});
           }
-          if (shown.back().counts.empty() || shown.back().counts.back() != count) shown.back().counts.push_back(count);
+          if (shown.back().counts.empty() || shown.back().counts.back() != count)
+            shown.back().counts.push_back(count);
           return false;
         },
         seconds);
@@ -144,15 +145,19 @@ TEST_F(Workout, AWholeWorkoutCountsEveryExerciseAnnouncesItInOrderAndPaysItsGold
   }
 
   const std::vector<std::string> voices = Voices(Sounds());
-  EXPECT_TRUE(IsSubsequence(
-      {"ReadyGo",      "FirstSport",    "March",    "20",     "Number", "Start",         "1",     "2",
-       "NextSport",    "ArmCircles",    "20",       "Second", "Start",  "Left10Second",  "Left3Second",
-       "NextSport",    "JumpingJack",   "20",       "Number", "Start",  "TrainStage",    "Squat",
-       "12",           "Number",        "Start",    "NextSport", "KneePushUp", "NextSport", "ButtockBridge",
-       "NextSport",    "Crunch",        "NextSport", "Plank",  "30",     "Second",        "Start",
-       "Left10Second", "RelaxStage",    "Cobra",    "NextSport", "ChildPose", "FinalSport", "QuadStretch",
-       "30",           "Second",        "Start",    "Left3Second", "FinishTrain"},
-      voices));
+  EXPECT_TRUE(IsSubsequence({"ReadyGo",       "FirstSport",   "March",       "20",
+                             "Number",        "Start",        "1",           "2",
+                             "NextSport",     "ArmCircles",   "20",          "Second",
+                             "Start",         "Left10Second", "Left3Second", "NextSport",
+                             "JumpingJack",   "20",           "Number",      "Start",
+                             "TrainStage",    "Squat",        "12",          "Number",
+                             "Start",         "NextSport",    "KneePushUp",  "NextSport",
+                             "ButtockBridge", "NextSport",    "Crunch",      "NextSport",
+                             "Plank",         "30",           "Second",      "Start",
+                             "Left10Second",  "RelaxStage",   "Cobra",       "NextSport",
+                             "ChildPose",     "FinalSport",   "QuadStretch", "30",
+                             "Second",        "Start",        "Left3Second", "FinishTrain"},
+                            voices));
   EXPECT_EQ(std::ranges::count(voices, "FinalSport"), 1);
   EXPECT_THAT(voices, IsSupersetOf({"MarchTip", "MarchTip2", "SquatTip", "SquatTip2"}));
 
@@ -306,6 +311,9 @@ TEST_F(Workout, NextAndLastStepOverStagesAndNeverEndTheWorkout) {
   EXPECT_EQ(LastVoice(), "FinalSport");
   EXPECT_EQ(Page(), "StartTrainView");
   EXPECT_GE(Clock(), 312);
+
+  Open("StartTrainView", std::vector{300, 3, 0});
+  EXPECT_THAT(Errors(), ElementsAre(testing::HasSubstr("no stage 3")));
 }
 
 TEST_F(Workout, TheExplanationHandsBackThePlaceAndTheClock) {

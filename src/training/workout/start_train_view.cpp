@@ -18,6 +18,7 @@
 #include "data/player/day_key.h"
 #include "data/player/player_data_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/base/log.h"
 #include "engine/host/host.h"
 #include "engine/host/time.h"
 #include "engine/ui/controls/slider.h"
@@ -81,6 +82,8 @@ void StartTrainView::BeginShowView(const ViewArgs& args) {
 
   if (args.empty() || args.size() == 1) {
     ShowFresh(args.size() == 1, args.empty() ? 0 : args.front());
+  } else if (args.size() == 3 && (args[1] < 0 || args[1] >= kStageCount)) {
+    Log::Error("a workout has no stage {}", args[1]);
   } else if (args.size() == 3) {
     thisTrainTime = args[0];
     currentStage = args[1];
