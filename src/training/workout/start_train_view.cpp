@@ -38,7 +38,6 @@ using namespace GlobalDefine;
 using namespace ViewCommonElement;
 
 constexpr int kWarmUp = 0;
-constexpr int kTraining = 1;
 constexpr int kRelaxation = 2;
 
 // How an exercise is introduced, by where it stands: the coach's line, how long its name stays on screen, and
@@ -55,8 +54,6 @@ constexpr Introduction kFinalSport{"FinalSport", 5.5f, 2.5};
 constexpr Introduction kNextSport{"NextSport", 4.5f, 1.5};
 
 void SetShown(const Named<>& widget, bool shown) { widget->SetActive(shown); }
-
-void SetTimeScale(float scale) { Time::SetScale(scale); }
 
 void MoveCameraTo(const ConfigDataSport& sport) {
   if (IsAutoCamera()) CameraManager::instance()->Change(sport.cameraData.front());
@@ -123,7 +120,7 @@ void StartTrainView::BindView(const ViewArgs& args) {
 
 void StartTrainView::HideView() {
   ViewBase::HideView();
-  SetTimeScale(1);
+  Time::SetScale(1);
   CurrentHost().AllowScreenSleep(true);
   CameraManager::instance()->OpenCloseAutoCamera(true);
 }
@@ -168,20 +165,25 @@ void StartTrainView::PlayCenterLabel(std::string_view text, float seconds) {
   fade.Restart();
 }
 
-// Game time throughout: a pause freezes every wait.
+// Game time throughout, as in every routine of the page but the count back from a pause: a pause freezes
+// every wait.
 Routine StartTrainView::PlayReadyState() {
   SetShown(CenterBg, true);
   SetShown(BottomLeftBg, false);
   PlayCenterLabel(Localized("Workout.Ready"), 1);
   PlayCv(Cv("ReadyGo"));
   co_await Seconds(1);
+  co_await CountDown();
+  SetShown(AllBtn, true);
+  StartSport(0, kWarmUp);
+}
+
+Routine StartTrainView::CountDown() {
   for (const char* digit : {"3", "2", "1"}) {
     PlayCenterLabel(digit, 1);
     PlaySound(kCount1);
     co_await Seconds(1);
   }
-  SetShown(AllBtn, true);
-  StartSport(0, kWarmUp);
 }
 
 void StartTrainView::StartSport(int index, int stage) {
@@ -281,11 +283,7 @@ Routine StartTrainView::CountDownToStart() {
   co_await Seconds(0.5);
 
   SetShown(CenterBg, true);
-  for (const char* digit : {"3", "2", "1"}) {
-    PlayCenterLabel(digit, 1);
-    PlaySound(kCount1);
-    co_await Seconds(1);
-  }
+  co_await CountDown();
   SetShown(CenterBg, false);
   PlayCv(Cv("Start"));
   co_await Seconds(0.5);
@@ -316,7 +314,7 @@ Routine StartTrainView::CloseFrontBtns() {
 }
 
 void StartTrainView::Pause() {
-  SetTimeScale(0);
+  Time::SetScale(0);
   StopRoutine(hideFrontBtnsCoroutine);
 }
 
@@ -343,7 +341,7 @@ Routine StartTrainView::ContinueTrain() {
     co_await RealSeconds(1);
   }
   SetShown(CenterNumber, false);
-  SetTimeScale(1);
+  Time::SetScale(1);
   ShowFrontBtns(false);
   BindUIEventListeners();
 }

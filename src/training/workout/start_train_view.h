@@ -46,6 +46,7 @@ class StartTrainView : public ViewBase {
   Routine PlaySport(int index, int stage);
   Routine Introduce(int index, int stage);
   Routine CountDownToStart();
+  Routine CountDown();
   void StartSport(int index, int stage);
   void GoTo(int stage, int index);
   void OnLastBtn();
