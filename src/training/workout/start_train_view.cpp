@@ -27,7 +27,6 @@
 #include "views/common/camera_buttons.h"
 #include "views/common/coach_choice.h"
 #include "views/common/daily_tasks.h"
-#include "views/common/voice_tips.h"
 #include "views/dialog/tips_view.h"
 #include "views/view_manager.h"
 

@@ -15,7 +15,6 @@
 #include "engine/ui/label.h"
 #include "training/workout/start_train_view.h"
 #include "views/common/camera_buttons.h"
-#include "views/common/voice_tips.h"
 
 namespace velmo {
 namespace {
@@ -31,6 +30,9 @@ bool CoachIsSpeaking() {
   const Handle<AudioSource> voice = head ? head->Get<AudioSource>() : nullptr;
   return voice && voice->IsPlaying();
 }
+
+// What follows "Tip" in the name of a tip, counted from 1.
+std::string TipSuffix(int number) { return number == 1 ? "" : std::to_string(number); }
 
 void ChangeCamera(int sportId) {
   if (IsAutoCamera()) RandomCamera(sportId);
