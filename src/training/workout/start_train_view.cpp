@@ -78,7 +78,7 @@ void StartTrainView::BeginShowView(const ViewArgs& args) {
 
   if (args.empty() || args.size() == 1) {
     ShowFresh(args.size() == 1, args.empty() ? 0 : args.front());
-  } else if (args.size() == 3 && (args[1] < 0 || args[1] >= kStageCount)) {
+  } else if (args.size() == 3 && (args[1] < 0 || args[1] >= Workout::kStageCount)) {
     Log::Error("a workout has no stage {}", args[1]);
   } else if (args.size() == 3) {
     thisTrainTime = args[0];

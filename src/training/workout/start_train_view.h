@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "data/config/workout.h"
 #include "engine/scene/named.h"
 #include "views/view_base.h"
 
@@ -12,7 +13,6 @@ class Label;
 class ProgressBar;
 class Tween;
 struct ConfigDataSport;
-struct Workout;
 
 // The workout: the coach leads the warm-up, training and relaxation of their own course or of a course, one
 // exercise after another, introduces each, counts its repetitions or seconds, and ends on the result page.
@@ -21,10 +21,6 @@ struct Workout;
 // with the workout that was left for an explanation, from that exercise's introduction and with its clock
 // running on. A position is a stage (0 warm-up, 1 training, 2 relaxation) and an index into its exercises.
 class StartTrainView : public ViewBase {
- public:
-  static constexpr int kStageCount = 3;
-
- private:
   using Callback = void (StartTrainView::*)();
 
   void BeginShowView(const ViewArgs& args) override;
@@ -82,7 +78,7 @@ class StartTrainView : public ViewBase {
   int coachId = 0;
   int courseId = 0;
   bool isNewCourseMode = false;
-  std::array<std::vector<int>, kStageCount> SportLists;
+  std::array<std::vector<int>, Workout::kStageCount> SportLists;
   int finalStage = 0, finalSportIndex = -1;  // the exercise announced as the last, if any
 
   int currentStage = 0;
