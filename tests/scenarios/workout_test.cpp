@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "character/assembly/character_manager.h"
+#include "character/camera/camera_manager.h"
 #include "data/config/coach.h"
 #include "data/config/course.h"
 #include "data/config/sport.h"
@@ -316,6 +317,23 @@ TEST_F(Workout, NextAndLastStepOverStagesAndNeverEndTheWorkout) {
   EXPECT_THAT(Errors(), ElementsAre(testing::HasSubstr("no stage 3")));
 }
 
+TEST_F(Workout, TheHandCameraStaysWhereThePlayerLeavesIt) {
+  LaunchToHome();
+  StartCoachMode();
+  WaitForCounting();
+  const CameraLerpChange& glide = CameraManager::instance()->Glide();
+  Tap("ControlCameraBtn");
+  EXPECT_TRUE(Shown("ControlPointBtn") && Shown("SwitchlPointBtn"));
+  const CameraFloatData pose = glide.Pose();
+  Wait(8);
+  EXPECT_EQ(glide.Pose(), pose);
+
+  Tap("ControlCameraBtn");
+  EXPECT_FALSE(Shown("ControlPointBtn") || Shown("SwitchlPointBtn"));
+  Wait(8);
+  EXPECT_NE(glide.Pose(), pose);
+}
+
 TEST_F(Workout, TheExplanationHandsBackThePlaceAndTheClock) {
   LaunchToHome();
   if (!Resources().Exists<Template>(ViewDefine::TemplatePath(ViewType::SportExpressView))) {
@@ -363,6 +381,7 @@ TEST_F(Workout, EveryShippedWorkoutRunsToItsResult) {
     Open("StartTrainView");
     Until("ResultView", coach.targetTime + 60);
     EXPECT_EQ(Text("ResultGoldLabel"), std::to_string(coach.award));
+    EXPECT_EQ(PlayerUtility::GetInt(fmt::format("Course{}FinishNumber", coach.id)), 1);
   }
   for (const ConfigDataCourse& course : ConfigDataCourse::id_Dic()) {
     SCOPED_TRACE(course.EnglishName);
@@ -371,6 +390,7 @@ TEST_F(Workout, EveryShippedWorkoutRunsToItsResult) {
     Until("ResultView", course.targetTime + 60);
     EXPECT_EQ(Text("CourseNameLabel"), course.name);
     EXPECT_EQ(Text("ResultGoldLabel"), std::to_string(course.award));
+    EXPECT_EQ(PlayerUtility::GetInt(fmt::format("NewCourse{}FinishNumber", course.id)), 1);
   }
 }
 
