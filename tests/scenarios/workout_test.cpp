@@ -306,6 +306,7 @@ TEST_F(Workout, NextAndLastStepOverStagesAndNeverEndTheWorkout) {
 
   Open("StartTrainView", std::vector{300, 2, 2});
   EXPECT_EQ(LastVoice(), "FinalSport");
+  ExpectTidy();
   Wait(12);
   ShowFrontButtons();
   Tap("NextBtn");
