@@ -89,9 +89,11 @@ TEST_F(AmplitudeLipSyncTest, OneShapeRisesWithTheVoiceAndFallsAfterIt) {
   EXPECT_EQ(lipSync->Level(), SayLevel::Medium);
   EXPECT_EQ(Vec2(Weight(1), Weight(3)), Vec2(0));
   EXPECT_THAT(listener->talking, ElementsAre(true));
+  lipSync->SetRangeOfMotion(50);
+  EXPECT_THAT(Course(2), ElementsAre(90, 80, 70, 60, 50));
 
   ASSERT_TRUE(RunUntil([&] { return !lipSync->isTalking; }, 1));
-  EXPECT_THAT(Course(2), ElementsAre(90, 80, 70, 60, 50, 40, 30, 20, 10, 0));
+  EXPECT_THAT(Course(2), ElementsAre(40, 30, 20, 10, 0));
   EXPECT_EQ(lipSync->average, 0);
   EXPECT_THAT(listener->talking, ElementsAre(true, false));
 

@@ -17,6 +17,7 @@ using testing::Le;
 using testing::Pair;
 
 constexpr int kCellEdge = 8;
+constexpr Pixel kPlain{255, 0, 255, 255};  // reads as cell 17
 
 // Four rows of four cells, each of one colour whose red tells its number.
 std::string AtlasFile() {
@@ -37,17 +38,22 @@ class SequenceFrameFaceDrawing : public DrawingTest {
   SequenceFrameFaceDrawing() {
     AddCharacterComponents(Service<ComponentTypes>());
     WriteResource("Face/Atlas.png", AtlasFile());
+    WriteResource("Face/Plain.png", Image({1, 1}, kPlain).ToPng());
     WriteResource("Tone.ogg", ToneFile());
     WriteResource("Face/Blink.json", R"({"length": 1})");
     WriteResource("Face/Timelines.json", R"({"AnimatorExpressionList": [{"animationName": "Blink",
-        "timelength": 1, "list": [
-          {"index_Eye_L": 4, "index_Eye_R": 5, "index_Mouth": 6, "waitTime": 0.25},
-          {"index_Eye_L": 7, "index_Eye_R": 8, "index_Mouth": 9, "waitTime": 0.75}]}]})");
+        "timelength": 2, "list": [
+          {"index_Eye_L": 4, "index_Eye_R": 5, "index_Mouth": 6, "UseImageIndex_Mouth": -1, "waitTime": 0.25},
+          {"index_Eye_L": 7, "index_Eye_R": 8, "index_Mouth": 9, "waitTime": 0.75},
+          {"index_Eye_L": 7, "index_Eye_R": 8, "UseImageIndex_Mouth": 5, "waitTime": 1}]},
+        {"animationName": "Talk", "timelength": 1, "list": [{"index_Mouth": 9, "waitTime": 1}]}]})");
     const std::string atlas = R"({"items": [{"EmotionTexture": "Face/Atlas"}]})";
+    const std::string mouths =
+        R"({"items": [{"EmotionTexture": "Face/Atlas"}, {"EmotionTexture": "Face/Plain", "row": 1, "column": 1}]})";
     face = Build(R"({"ClipPlayer": {"clips": ["Face/Blink"]}, "AudioSource": {"clip": "Tone"},
         "VelmoSequenceFrameControlHelper": {"Eye_L": "EyeL", "Eye_R": "EyeR", "Mouth": "Mouth",
           "Atlas_Eye": )" +
-                 atlas + R"(, "Atlas_Mouth": )" + atlas + R"(,
+                 atlas + R"(, "Atlas_Mouth": )" + mouths + R"(,
           "animation2ExpressionData": "Face/Timelines"},
         "VelmoSequenceFrameLipSync2D": {"audioSource": ".", "EmotionControl": ".",
           "sayRestIndex": 13, "saySmallIndex": 14, "sayMediumIndex": 15, "sayLargeIndex": 16},
@@ -91,7 +97,8 @@ class SequenceFrameFaceDrawing : public DrawingTest {
 
 TEST_F(SequenceFrameFaceDrawing, ATimelineShowsItsKeysAndEndsOnItsFirst) {
   EXPECT_THAT(Cells(), ElementsAre(1, 2, 1));
-  face->PlayExpression("Smile");
+  face->PlayExpression("Smile");  // no timeline
+  face->PlayExpression("Talk");   // no clip
   RunFrames();
   EXPECT_THAT(Cells(), ElementsAre(1, 2, 1));
 
@@ -101,6 +108,8 @@ TEST_F(SequenceFrameFaceDrawing, ATimelineShowsItsKeysAndEndsOnItsFirst) {
   RunSeconds(0.25);
   EXPECT_THAT(Cells(), ElementsAre(7, 8, 9));
   RunSeconds(0.75);
+  EXPECT_THAT(Cells(), ElementsAre(7, 8, 17));  // atlas items beyond the last are the last
+  RunSeconds(1);
   EXPECT_THAT(Cells(), ElementsAre(4, 5, 6));
   RunSeconds(0.5);  // a timeline that looped would be on its second key again
   EXPECT_THAT(Cells(), ElementsAre(4, 5, 6));
