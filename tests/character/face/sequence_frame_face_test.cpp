@@ -140,5 +140,25 @@ TEST_F(SequenceFrameFaceDrawing, ABlinkShowsWhatIsLeftOfTheCycle) {
   EXPECT_THAT(EyeCourse(60), ElementsAre(lasting(7, 13), lasting(15, 5), Pair(1, _)));
 }
 
+TEST_F(SequenceFrameFaceDrawing, TheFaceFollowsTheHeadBoneAndReturnsWhenLetGo) {
+  SceneObject& root = SceneObject::Create("Root", face->Object());
+  root.SetLocalPosition({0, 0.1f, 0});
+  SceneObject& bone = SceneObject::Create("Head");
+  bone.SetLocal({{3, 4, 5}, FromEuler({0, 90, 0}), Vec3(1)});
+  face->Root_Eye_Mouth = root;
+  face->HeadBone = bone;
+  face->IsAttathBone = true;
+  RunFrames();
+  EXPECT_EQ(root.Position(), bone.Position());
+
+  face->IsAttathBone = false;
+  RunFrames();
+  EXPECT_EQ(root.LocalPosition(), Vec3(0, 0.1f, 0));
+  face->IsAttathBone = true;
+  bone.Destroy();
+  RunFrames(2);
+  EXPECT_FALSE(face->IsAttathBone);
+}
+
 }  // namespace
 }  // namespace velmo
