@@ -4,6 +4,7 @@
 #include "core/animation/animator_extension.h"
 #include "data/config/sport.h"
 #include "views/common/camera_buttons.h"
+#include "training/explain/train_coach.h"
 
 namespace velmo {
 
@@ -12,7 +13,7 @@ using ViewCommonElement::RandomCamera;
 void Demonstration::PlaySport(int sportId) {
   m_sportId = sportId;
   const ConfigDataSport& sport = ConfigDataSport::Get(sportId);
-  CharacterManager& coach = *CharacterManager::instance();
+  CharacterManager& coach = TrainCoach();
   const std::string& clip = m_style.sensorClips ? sport.interactionIdleClipName : sport.idleClipName;
   coach.CoachAnimator().SetBool(clip, true);  // keeps the clip going round
   AnimatorExtension::ClearAllCallBack();

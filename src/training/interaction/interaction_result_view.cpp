@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "views/common/coach_choice.h"
 #include "views/common/game_entry.h"
+#include "training/explain/train_coach.h"
 
 namespace velmo {
 
@@ -33,7 +34,7 @@ void InteractionResultView::BeginShowView(const ViewArgs& args) {
   write("EnergyLabel", LanguageStr(34));
 
   // A coach on the older skeleton stands as after a workout.
-  CharacterManager& coach = *CharacterManager::instance();
+  CharacterManager& coach = TrainCoach();
   coach.PlayIdleAnimator(coach.character->name == kNew_DB_BaseName ? WornClothes(coachId).standClip : "TrainFinish");
   CameraManager::instance()->Change(-0.4f, 1.75f, 0, 5, 200, 0, -2);
 }

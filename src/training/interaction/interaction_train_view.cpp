@@ -27,6 +27,7 @@
 #include "views/common/coach_choice.h"
 #include "views/common/game_entry.h"
 #include "views/view_manager.h"
+#include "training/explain/train_coach.h"
 
 namespace velmo {
 namespace {
@@ -48,7 +49,7 @@ void Write(const SceneObject& page, std::string_view label, const std::string& t
   RequireNamed<Label>(page, label).SetText(text);
 }
 
-Animator& CoachAnimator() { return CharacterManager::instance()->CoachAnimator(); }
+Animator& CoachAnimator() { return TrainCoach().CoachAnimator(); }
 
 }  // namespace
 
@@ -104,7 +105,7 @@ void InteractionTrainView::ShowMeter(const ConfigDataSport& sport) {
   const MeterTexts texts = tilts ? kTiltTexts : kAccelerationTexts;
   Write(Object(), "MinValueLabel", LanguageStr(texts.least));
   Write(Object(), "MaxValueLabel", LanguageStr(texts.most));
-  Write(Object(), "KeysLabel", Localized("Interaction.Keys", LanguageStr(texts.least), LanguageStr(texts.most)));
+  Write(Object(), "KeysText", Localized("Interaction.Keys", LanguageStr(texts.least), LanguageStr(texts.most)));
 }
 
 void InteractionTrainView::HideView() {
@@ -167,7 +168,7 @@ Routine InteractionTrainView::SetTarget(MotionScore::Target target) {
   IsMoreThanTargetValue = target.isMore;
   TargetBar->Object().SetActive(true);
   // The filled part is where the value has to go.
-  TargetBar->direction = target.isMore ? FillDirection::Left : FillDirection::Right;
+  TargetBar->direction = target.isMore ? FillDirection::Down : FillDirection::Up;
   TargetBar->SetValue(target.isMore ? 1 - target.bound : target.bound);
 }
 
