@@ -77,7 +77,8 @@ TEST_F(CameraPoints, DeletingKeepsItsPlaceAndWithNoPoseLeftTheButtonsDoNothing) 
   EXPECT_FALSE(Shown("InteractionBtn0"));
 
   host.clipboard = "before";
-  for (const char* button : {"DeleteItemBtn", "SaveItemBtn", "WriteCurrentBtn", "WriteBtn", "LastBtn", "NextBtn"})
+  for (const char* button :
+       {"DeleteItemBtn", "SaveItemBtn", "WriteCurrentBtn", "WriteBtn", "LastBtn", "NextBtn"})
     Tap(button);
   EXPECT_EQ(host.clipboard, "before");
   EXPECT_THAT(Poses(), IsEmpty());

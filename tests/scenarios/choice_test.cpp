@@ -9,7 +9,8 @@ namespace {
 
 using GlobalDefine::LanguageStr;
 
-// Course mode offers coaches 7, 8, 9 and 10, of whom only 7 is unlocked. Women's courses are 1 to 4, men's 5 to 8.
+// Course mode offers coaches 7, 8, 9 and 10, of whom only 7 is unlocked. Women's courses are 1 to 4, men's 5
+// to 8.
 struct Choice : Scenario {
   static int Stored(const std::string& key) { return PlayerUtility::GetInt(key, -1); }
   static const std::string& CourseName(int id) { return ConfigDataCourse::Get(id).name; }

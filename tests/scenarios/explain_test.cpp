@@ -8,7 +8,6 @@
 namespace velmo {
 namespace {
 
-
 // Coach 1 teaches 1, 3 and 2 to warm up, then 8, 12, 13, 20, 23, and relaxes with 30, 29 and 32.
 struct Explanation : Scenario {
   void OpenFromPreparation() {

@@ -79,8 +79,8 @@ TEST_F(MotionScenario, AControllerKeepsItsObjectsHeadingAndTurnsWithTheDevice) {
 }
 
 TEST(MotionScore, TheTiltIsHalfWayUprightAndNothingBeyondTheBack) {
-  const std::pair<float, float> cases[] = {{270, 0}, {300, 1.0f / 6}, {360, 0.5f}, {0, 0.5f},
-                                           {45, 0.75f}, {90, 1},      {120, 0},     {269.9f, 0}};
+  const std::pair<float, float> cases[] = {{270, 0},    {300, 1.0f / 6}, {360, 0.5f}, {0, 0.5f},
+                                           {45, 0.75f}, {90, 1},         {120, 0},    {269.9f, 0}};
   for (const auto& [angle, value] : cases) EXPECT_NEAR(GyroAnglesXtoValue(angle), value, 1e-5) << angle;
   EXPECT_EQ(FindMotionScore("Interaction_SideCrunch"), nullptr);
 }
@@ -92,7 +92,7 @@ struct MotionExercise : Scenario {
     std::vector<Key> strokes;  // the arrow keys that make one repetition
   };
   inline static const Exercise kExercises[] = {
-      {20, {Key::Down, Key::Up}}, {21, {Key::Down, Key::Up}}, {22, {Key::Down, Key::Up}},
+      {20, {Key::Down, Key::Up}},           {21, {Key::Down, Key::Up}},          {22, {Key::Down, Key::Up}},
       {8, {Key::Down, Key::Up, Key::Down}}, {13, {Key::Up, Key::Down, Key::Up}},
   };
 
@@ -102,10 +102,13 @@ struct MotionExercise : Scenario {
     ASSERT_EQ(Page(), "InteractionTrainView");
   }
   int Count() { return std::stoi(Text("FinishNumLabel")); }
-  static int Today(const std::string& key) { return PlayerUtility::GetInt(key + ViewCommonElement::currentData()); }
+  static int Today(const std::string& key) {
+    return PlayerUtility::GetInt(key + ViewCommonElement::currentData());
+  }
 };
 
-// Someone moving the device, with a trembling hand, read through its raw sensors as the window host reads them.
+// Someone moving the device, with a trembling hand, read through its raw sensors as the window host reads
+// them.
 class Hand {
  public:
   using Curve = std::function<Vec2(double seconds)>;  // pitch in degrees, weight in g
@@ -146,14 +149,16 @@ struct Movement {
 Movement MovementOf(int sportId) {
   constexpr double kPi = 3.14159265358979;
   if (ConfigDataSport::Get(sportId).interacionType == ConfigDataSport::kScoredByTilt) {
-    return {[](double t) { return Vec2(-72 + 84 * (1 - std::cos(2 * kPi * t / 2.4)) / 2, 1); }, 2.4, {-72, 1}};
+    return {
+        [](double t) { return Vec2(-72 + 84 * (1 - std::cos(2 * kPi * t / 2.4)) / 2, 1); }, 2.4, {-72, 1}};
   }
   const float rises = sportId == 13 ? 1.0f : -1.0f;  // a bridge sets off upward, a squat downward
   return {[=](double t) {
             const double wave = 0.32 * std::sin(4 * kPi * t / 3.2);
             return Vec2(0, 1 + static_cast<float>(t < 1.6 ? rises * wave : -rises * wave));
           },
-          3.2, {0, 1}};
+          3.2,
+          {0, 1}};
 }
 
 TEST_F(MotionExercise, ANoisyTraceCountsTenOfEachAndADeviceAtRestNone) {

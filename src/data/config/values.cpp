@@ -1,9 +1,9 @@
 #include "data/config/values.h"
 
+#include <fmt/ranges.h>
+
 #include <charconv>
 #include <cmath>
-
-#include <fmt/ranges.h>
 
 #include "engine/base/log.h"
 

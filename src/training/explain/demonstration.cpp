@@ -3,8 +3,8 @@
 #include "character/assembly/character_manager.h"
 #include "core/animation/animator_extension.h"
 #include "data/config/sport.h"
-#include "views/common/camera_buttons.h"
 #include "training/explain/train_coach.h"
+#include "views/common/camera_buttons.h"
 
 namespace velmo {
 

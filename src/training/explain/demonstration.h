@@ -5,8 +5,8 @@
 namespace velmo {
 
 // The coach shows an exercise over and over while a page explains it, and the camera keeps changing between
-// the exercise's poses. It runs on the page's routines, so it stops when the page is hidden, and a change that
-// is still awaited then finds the page gone from view and does nothing.
+// the exercise's poses. It runs on the page's routines, so it stops when the page is hidden, and a change
+// that is still awaited then finds the page gone from view and does nothing.
 class Demonstration {
  public:
   struct Style {

@@ -74,9 +74,12 @@ void SportExpressTestView::BindUIEventListeners() {
   OnTap("LastBtn", [this] { OnStep(-1); });
   OnTap("NextBtn", [this] { OnStep(1); });
   OnTap("ModeBtn", [this] { PlayerUtility::GetInt(kAutoCameraPreKey, 1) == 1 ? AutoMode() : LockMode(); });
-  OnTap("AddItemBtn", [this] { OnAddBtn(); }, Click::Silent);
-  OnTap("DeleteItemBtn", [this] { OnDeleteBtn(); }, Click::Silent);
-  OnTap("SaveItemBtn", [this] { OnSaveBtn(); }, Click::Silent);
+  OnTap(
+      "AddItemBtn", [this] { OnAddBtn(); }, Click::Silent);
+  OnTap(
+      "DeleteItemBtn", [this] { OnDeleteBtn(); }, Click::Silent);
+  OnTap(
+      "SaveItemBtn", [this] { OnSaveBtn(); }, Click::Silent);
   for (std::size_t position = 0; position < InteractionBtnList.size(); ++position) {
     OnTap(*InteractionBtnList[position]->Get<Control>(), [this, position] { OnInteractionBtn(position); });
   }
@@ -176,8 +179,13 @@ CameraFloatData SportExpressTestView::Capture() const {
   SceneObject& mount = CameraMount();
   const Vec3 position = pivot.Position();
   const Vec3 angles = pivot.Euler();
-  const CameraFloatData pose{Snap(position.x), Snap(position.y), Snap(position.z), Snap(angles.x),
-                             Snap(angles.y),   Snap(angles.z),   Snap(mount.LocalPosition().z)};
+  const CameraFloatData pose{Snap(position.x),
+                             Snap(position.y),
+                             Snap(position.z),
+                             Snap(angles.x),
+                             Snap(angles.y),
+                             Snap(angles.z),
+                             Snap(mount.LocalPosition().z)};
   pivot.SetPosition({pose.px, pose.py, pose.pz});
   pivot.SetEuler({pose.ax, pose.ay, pose.az});
   mount.SetLocalPosition({mount.LocalPosition().x, mount.LocalPosition().y, pose.cz});

@@ -10,9 +10,9 @@ namespace velmo {
 class Label;
 
 // A developer's page for authoring an exercise's camera poses: it shows the exercise as its explanation does,
-// lets the camera be moved by hand, and adds, overwrites and deletes poses in the loaded table, which it copies
-// to the clipboard as the table's text. Opened as the explanation page is; a missing clock or mode keeps the
-// last. Return goes to the explanation.
+// lets the camera be moved by hand, and adds, overwrites and deletes poses in the loaded table, which it
+// copies to the clipboard as the table's text. Opened as the explanation page is; a missing clock or mode
+// keeps the last. Return goes to the explanation.
 class SportExpressTestView : public ViewBase {
  public:
   // To the nearest hundredth, a half to the even one.
@@ -52,10 +52,9 @@ class SportExpressTestView : public ViewBase {
   std::vector<CameraFloatData> m_noPoses;  // where the place has no exercise
   std::vector<CameraFloatData>* m_poses = &m_noPoses;
   Vec2 m_lastMouse{0};
-  Demonstration m_demonstration{this, {.sensorClips = false,
-                                       .cameraTimer = false,
-                                       .cameraAtEachStart = false,
-                                       .cameraAtEachLoop = true}};
+  Demonstration m_demonstration{
+      this,
+      {.sensorClips = false, .cameraTimer = false, .cameraAtEachStart = false, .cameraAtEachLoop = true}};
 };
 
 }  // namespace velmo

@@ -37,11 +37,11 @@ void SportExpressView::ShowSport(int sportId) {
 }
 
 WorkoutPlace::Position SportExpressView::ShowNeighbour(const char* button, const char* label,
-                                                      std::optional<Position> neighbour) {
+                                                       std::optional<Position> neighbour) {
   const Position shown = neighbour.value_or(m_place.current);
   Object().Require(button).SetActive(neighbour.has_value());
-  RequireNamed<Label>(Object(), label).SetText(
-      ConfigDataSport::Get(m_place.SportLists[shown.stage][shown.index]).name);
+  RequireNamed<Label>(Object(), label)
+      .SetText(ConfigDataSport::Get(m_place.SportLists[shown.stage][shown.index]).name);
   return shown;
 }
 

@@ -24,10 +24,8 @@ class SportExpressView : public ViewBase {
   WorkoutPlace m_place;
   Position m_next;
   Position m_last;
-  Demonstration m_demonstration{this, {.sensorClips = false,
-                                       .cameraTimer = true,
-                                       .cameraAtEachStart = true,
-                                       .cameraAtEachLoop = true}};
+  Demonstration m_demonstration{
+      this, {.sensorClips = false, .cameraTimer = true, .cameraAtEachStart = true, .cameraAtEachLoop = true}};
 };
 
 }  // namespace velmo

@@ -8,7 +8,9 @@
 namespace velmo {
 
 void WorkoutPlace::TakeArgs(const ViewArgs& args) {
-  const auto arg = [&](std::size_t place) { return place < args.size() ? std::optional(args[place]) : std::nullopt; };
+  const auto arg = [&](std::size_t place) {
+    return place < args.size() ? std::optional(args[place]) : std::nullopt;
+  };
   current = {arg(0).value_or(0), arg(2).value_or(0)};
   coachId = arg(1).value_or(0);
   lastView = static_cast<ViewType>(arg(3).value_or(0));
@@ -18,7 +20,8 @@ void WorkoutPlace::TakeArgs(const ViewArgs& args) {
 }
 
 ViewArgs WorkoutPlace::ArgsAt(Position position) const {
-  return {position.stage, coachId, position.index, static_cast<int>(lastView), thisTrainTime, isNewCourseMode};
+  return {position.stage, coachId,        position.index, static_cast<int>(lastView),
+          thisTrainTime,  isNewCourseMode};
 }
 
 void WorkoutPlace::ReadSportLists() {

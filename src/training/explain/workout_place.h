@@ -8,7 +8,8 @@
 namespace velmo {
 
 // An exercise of a coach's or a course's workout, as an explanation page is opened at it:
-// [stage, coach id or course id, index, page to return to, workout clock, course mode], the last two optional.
+// [stage, coach id or course id, index, page to return to, workout clock, course mode], the last two
+// optional.
 struct WorkoutPlace {
   // Stage 0 warm-up, 1 training, 2 relaxation; an index into its list.
   struct Position {

@@ -22,10 +22,8 @@ class InteractionExpressView : public ViewBase {
   int currentFinishSportNum = 0;
   int thisTrainTime = 0;
   ViewType lastView = ViewType::None;
-  Demonstration m_demonstration{this, {.sensorClips = true,
-                                       .cameraTimer = true,
-                                       .cameraAtEachStart = true,
-                                       .cameraAtEachLoop = false}};
+  Demonstration m_demonstration{
+      this, {.sensorClips = true, .cameraTimer = true, .cameraAtEachStart = true, .cameraAtEachLoop = false}};
 };
 
 }  // namespace velmo

@@ -10,9 +10,9 @@
 #include "data/config/texts.h"
 #include "data/player/possessions.h"
 #include "engine/ui/label.h"
+#include "training/explain/train_coach.h"
 #include "views/common/coach_choice.h"
 #include "views/common/game_entry.h"
-#include "training/explain/train_coach.h"
 
 namespace velmo {
 
@@ -35,7 +35,8 @@ void InteractionResultView::BeginShowView(const ViewArgs& args) {
 
   // A coach on the older skeleton stands as after a workout.
   CharacterManager& coach = TrainCoach();
-  coach.PlayIdleAnimator(coach.character->name == kNew_DB_BaseName ? WornClothes(coachId).standClip : "TrainFinish");
+  coach.PlayIdleAnimator(coach.character->name == kNew_DB_BaseName ? WornClothes(coachId).standClip
+                                                                   : "TrainFinish");
   CameraManager::instance()->Change(-0.4f, 1.75f, 0, 5, 200, 0, -2);
 }
 

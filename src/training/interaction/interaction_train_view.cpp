@@ -22,12 +22,12 @@
 #include "engine/input/motion.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
+#include "training/explain/train_coach.h"
 #include "training/interaction/camera_mode.h"
 #include "views/common/camera_buttons.h"
 #include "views/common/coach_choice.h"
 #include "views/common/game_entry.h"
 #include "views/view_manager.h"
-#include "training/explain/train_coach.h"
 
 namespace velmo {
 namespace {
@@ -105,7 +105,8 @@ void InteractionTrainView::ShowMeter(const ConfigDataSport& sport) {
   const MeterTexts texts = tilts ? kTiltTexts : kAccelerationTexts;
   Write(Object(), "MinValueLabel", LanguageStr(texts.least));
   Write(Object(), "MaxValueLabel", LanguageStr(texts.most));
-  Write(Object(), "KeysText", Localized("Interaction.Keys", LanguageStr(texts.least), LanguageStr(texts.most)));
+  Write(Object(), "KeysText",
+        Localized("Interaction.Keys", LanguageStr(texts.least), LanguageStr(texts.most)));
 }
 
 void InteractionTrainView::HideView() {
@@ -126,11 +127,14 @@ void InteractionTrainView::BindUIEventListeners() {
     ShowView(ViewType::InteractionExpressView, {currentSportId, currentFinishSportNum, thisTrainTime,
                                                 static_cast<int>(ViewType::InteractionTrainView)});
   });
-  OnTap("FinishTrainBtn", [this] {
-    PlayCv(kKeyCv(coachId, "FinishTrain"));
-    PlayerDataManager::Instance().SaveToSever();
-    ShowView(ViewType::InteractionResultView, {currentSportId, currentFinishSportNum});
-  }, Click::Silent);
+  OnTap(
+      "FinishTrainBtn",
+      [this] {
+        PlayCv(kKeyCv(coachId, "FinishTrain"));
+        PlayerDataManager::Instance().SaveToSever();
+        ShowView(ViewType::InteractionResultView, {currentSportId, currentFinishSportNum});
+      },
+      Click::Silent);
   OnTap("CenterButton", [this] { OnCenterButton(); });
 }
 

@@ -14,8 +14,8 @@ struct MotionScore {
 
   struct Target {
     float bound;
-    bool isMore;          // the measure must come up to the bound, else down to it
-    float delay = 0;      // seconds before the target shows
+    bool isMore;      // the measure must come up to the bound, else down to it
+    float delay = 0;  // seconds before the target shows
   };
 
   static constexpr std::size_t kRepetitionTarget = 1;

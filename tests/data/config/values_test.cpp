@@ -39,8 +39,8 @@ TEST_F(CellValues, NumbersMayHaveASignAndBlanksAndAreZeroWhenBad) {
 }
 
 TEST_F(CellValues, AListSkipsEmptyItemsAndEndsAtABadOne) {
-  ExpectParsed<std::vector<int>>({9},
-                                 {{"1|2||3", true, {1, 2, 3}}, {"1|x|3", false, {1}}, {"|", true, {}}, {"", true, {}}});
+  ExpectParsed<std::vector<int>>(
+      {9}, {{"1|2||3", true, {1, 2, 3}}, {"1|x|3", false, {1}}, {"|", true, {}}, {"", true, {}}});
   ExpectParsed<std::vector<std::string>>({"stale"}, {{"a|| |b ", true, {"a", " ", "b "}}});
 }
 
@@ -61,7 +61,8 @@ struct CommaDecimals : std::numpunct<char> {
 
 TEST_F(CellValues, PosesAreWrittenAsTheyAreReadWhateverTheLocale) {
   const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
-  const std::vector<CameraFloatData> poses = {{-0.6f, 1.65f, 0, 5, 200, 0, -2.66f}, {0.1f, 1.2f, -0.001f, 10, 180, 0, -3}};
+  const std::vector<CameraFloatData> poses = {{-0.6f, 1.65f, 0, 5, 200, 0, -2.66f},
+                                              {0.1f, 1.2f, -0.001f, 10, 180, 0, -3}};
   const std::string text = ToText(poses);
   std::locale::global(before);
 
@@ -69,7 +70,8 @@ TEST_F(CellValues, PosesAreWrittenAsTheyAreReadWhateverTheLocale) {
   EXPECT_EQ(ToText(std::vector<CameraFloatData>{}), "");
   std::vector<CameraFloatData> read;
   EXPECT_TRUE(TryParse(text, read));
-  EXPECT_EQ(read, (std::vector<CameraFloatData>{{-0.6f, 1.65f, 0, 5, 200, 0, -2.66f}, {0.1f, 1.2f, 0, 10, 180, 0, -3}}));
+  EXPECT_EQ(read, (std::vector<CameraFloatData>{{-0.6f, 1.65f, 0, 5, 200, 0, -2.66f},
+                                                {0.1f, 1.2f, 0, 10, 180, 0, -3}}));
 }
 
 }  // namespace
