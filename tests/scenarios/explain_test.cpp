@@ -55,6 +55,26 @@ TEST_F(Explanation, ATimedExerciseChangesTheCameraEveryFourSeconds) {
   EXPECT_FALSE(glide.IsTarget(sport.cameraData[0]));
 }
 
+TEST_F(Explanation, TheCoachRepeatsACountedExerciseAndTheCameraMovesOnlyWhileThePageIsShown) {
+  const std::pair<const char*, std::vector<int>> squats[] = {{"SportExpressView", {1, 1, 0, 4}},
+                                                             {"InteractionExpressView", {8, 0, 0, 4}}};
+  const CameraFloatData turntable{0, 1.65f, 0, 5, 180, 0, -2.66f};
+  LaunchToHome();
+  const CameraFloatData& first = ConfigDataSport::Get(8).cameraData[0];
+  const CameraLerpChange& glide = CameraManager::instance()->Glide();
+  for (const auto& [page, args] : squats) {
+    Tap("TrainBtn");
+    Open(page, args);
+    EXPECT_TRUE(glide.IsTarget(first));
+    Until([&] { return !glide.IsTarget(first); }, 8);
+    Tap("ReturnBtn");
+    EXPECT_TRUE(glide.IsTarget(turntable));
+    Wait(8);
+    EXPECT_TRUE(glide.IsTarget(turntable)) << "the demonstration went on behind " << Page();
+    Tap("ReturnBtn");
+  }
+}
+
 TEST_F(Explanation, TheLastExerciseHasNoNextAndEnglishHasItsOwnTexts) {
   LaunchToHome({"--language", "en"});
   OpenFromPreparation();

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "character/camera/camera_manager.h"
 #include "character/gyro/gyro_controller.h"
 #include "core/text/wind_label_manager.h"
 #include "data/config/small_tables.h"
@@ -206,17 +207,28 @@ TEST_F(MotionExercise, EachCanBeDoneWithTheArrowKeysWhichThePageNames) {
   EXPECT_EQ(Text("TaskFinishLabel"), ConfigDataTask::Get(6).EnglishName);
 }
 
-TEST_F(MotionExercise, TapsCountOneASecondAndTheExplanationKeepsTheCounts) {
+TEST_F(MotionExercise, TapsCountOneASecondWithTheirVoicesAndTheExplanationKeepsTheCounts) {
+  using testing::Contains;
+  using testing::EndsWith;
   LaunchToHome();
   PlayerUtility::SetInt(GlobalDefine::kKeyCoachUsingClothesId(1), 999);  // a costume that is not stored
   Start(11);
   EXPECT_FALSE(Shown("Meter"));
+  std::vector<std::string> heard = Sounds();
   for (int i = 1; i <= 10; ++i) {
     Tap("CenterButton");
     EXPECT_ANY_THROW(Tap("CenterButton"));
     EXPECT_EQ(Shown("FinishTrainBtn"), i == 10);
     Wait(1.1);
+    std::ranges::copy(Sounds(), std::back_inserter(heard));
   }
+  EXPECT_THAT(heard, Contains(EndsWith("/InteractionReadyGo")));
+  EXPECT_THAT(heard, Contains(EndsWith("/1")));
+  EXPECT_THAT(heard, Contains(EndsWith("/10")));
+  // Its two tips, one at each of the counts 2 and 5, in either order.
+  EXPECT_THAT(heard, Contains(EndsWith("/PushUpTip")).Times(1));
+  EXPECT_THAT(heard, Contains(EndsWith("/PushUpTip2")).Times(1));
+
   Wait(2);
   Tap("ExpressBtn");
   EXPECT_FALSE(Shown("StartTrainBtn"));
@@ -232,6 +244,21 @@ TEST_F(MotionExercise, TapsCountOneASecondAndTheExplanationKeepsTheCounts) {
   ExpectTidy();
   Tap("HomeBtn");
   EXPECT_EQ(Page(), "MainView");
+}
+
+TEST_F(MotionExercise, TheReturnKeyHandsTheCameraOverAndTakesItBack) {
+  LaunchToHome();
+  Start(8);
+  const CameraLerpChange& glide = CameraManager::instance()->Glide();
+  EXPECT_TRUE(glide.isActive);
+  Press(Key::Enter);
+  EXPECT_EQ(PlayerUtility::GetInt("AutoCamera", -1), 0);
+  EXPECT_FALSE(glide.isActive);
+  Tap("ExpressBtn");
+  EXPECT_FALSE(glide.isActive);  // the explanation keeps the choice
+  Press(Key::Enter);
+  EXPECT_EQ(PlayerUtility::GetInt("AutoCamera", -1), 1);
+  EXPECT_TRUE(glide.isActive);
 }
 
 }  // namespace
