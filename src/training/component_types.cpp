@@ -5,6 +5,11 @@
 #include "training/choice/select_coach_view.h"
 #include "training/choice/select_course_view.h"
 #include "training/choice/train_ready_view.h"
+#include "training/explain/sport_express_test_view.h"
+#include "training/explain/sport_express_view.h"
+#include "training/interaction/interaction_express_view.h"
+#include "training/interaction/interaction_result_view.h"
+#include "training/interaction/interaction_train_view.h"
 #include "training/result/result_view.h"
 #include "training/workout/start_train_view.h"
 
@@ -12,6 +17,8 @@ namespace velmo {
 
 void AddTrainingComponents(ComponentTypes& types) {
   types.Add<TrainReadyView, SelectCoachView, SelectCourseView, FrontCoachView>();
+  types.Add<SportExpressView, SportExpressTestView>();
+  types.Add<InteractionTrainView, InteractionExpressView, InteractionResultView>();
   types.Add<StartTrainView, ResultView>();
 }
 
