@@ -11,8 +11,9 @@ namespace velmo {
 
 const LinkSettings& Links() { return Service<LinkSettings>(); }
 
-std::string ChatGroupLink() {
-  const std::string key = ViewCommonElement::GetRanId(PlayerDataManager::Instance().qqInfoDic);
+std::string ChatGroupLink() { return GroupJoinLink(ViewCommonElement::GetRanId(PlayerDataManager::Instance().qqInfoDic)); }
+
+std::string GroupJoinLink(const std::string& key) {
   if (key.empty() || Links().qqGroupJoin.empty()) return "";
   return Links().qqGroupJoin + "?_wv=1027&k=" + EscapeUrl(key);
 }

@@ -10,6 +10,7 @@
 #include "views/common/toast.h"
 #include "views/dialog/purchases.h"
 #include "views/dialog/tips_view.h"
+#include "views/menus/lottery_view.h"
 #include "views/view_manager.h"
 
 namespace velmo {
@@ -72,6 +73,7 @@ constexpr NamedAction kActions[] = {
     // Other pages.
     {"GoToCoachView", GoToCoachView},
     {"StartTrain", StartTrain},
+    {"LotteryOnce", LotteryView::LotteryOnce},
     {"GotoResultView", [](TipsView& dialog) { ShowView(ViewType::ResultView, dialog.Payload()); }},
 };
 
