@@ -11,7 +11,9 @@ namespace velmo {
 
 const LinkSettings& Links() { return Service<LinkSettings>(); }
 
-std::string ChatGroupLink() { return GroupJoinLink(ViewCommonElement::GetRanId(PlayerDataManager::Instance().qqInfoDic)); }
+std::string ChatGroupLink() {
+  return GroupJoinLink(ViewCommonElement::GetRanId(PlayerDataManager::Instance().qqInfoDic));
+}
 
 std::string GroupJoinLink(const std::string& key) {
   if (key.empty() || Links().qqGroupJoin.empty()) return "";

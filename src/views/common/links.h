@@ -10,9 +10,9 @@ struct LinkSettings {
   std::string shop;
   std::string yoga;  // one product in the shop
   std::string sponsor;
-  std::string qqGroupJoin;  // without its query
-  std::string timeService;  // scheme and host
-  std::string contact;      // the makers'
+  std::string qqGroupJoin;         // without its query
+  std::string timeService;         // scheme and host
+  std::string contact;             // the makers'
   std::string sponsorGroupMarker;  // not a link: a key of the sponsors' groups
 };
 

@@ -34,7 +34,8 @@ std::vector<int> LockedCoaches() {
 }  // namespace
 
 LotteryView::LotteryView()
-    : MenuPage({0.7f, 1.65f, 0, 5, 160, 0, -2.66f}, "Stand_24_00"), m_coaches(this, kFrontMode, Roster::All) {}
+    : MenuPage({0.7f, 1.65f, 0, 5, 160, 0, -2.66f}, "Stand_24_00"),
+      m_coaches(this, kFrontMode, Roster::All) {}
 
 bool LotteryView::ExistLocked() { return !LockedCoaches().empty(); }
 
@@ -66,7 +67,8 @@ void LotteryView::ResetBigCard() {
   for (const char* label : {"BigCardCoachNameLabel", "BigCardCourseNameLabel", "BigCardResumeLabel"}) {
     RequireNamed<Label>(Object(), label).SetText(unknown);
   }
-  RequireNamed<Label>(Object(), "BigCardResumeCompletionLabel").SetText(Localized("Lottery.Completion", unknown));
+  RequireNamed<Label>(Object(), "BigCardResumeCompletionLabel")
+      .SetText(Localized("Lottery.Completion", unknown));
   RequireNamed<Picture>(Object(), "BigCardCoachTextrue").texture = nullptr;
   Object().Require("BigCardCoachTextrue").Require("Unknown").SetActive(true);
   RequireNamed<Label>(Object(), "LotteryPriceLabel").SetText(std::to_string(kPrice));
@@ -87,22 +89,24 @@ void LotteryView::OnLotteryBtn() {
 void LotteryView::LotteryOnce() {
   const ConfigDataCoach& coach = ConfigDataCoach::Get(RandomLottery());
   PlayerUtility::AddInt(kLotteyNumberPrefKey, 1);
-  RequireNamed<Label>(Object(), "BigCardCoachNameLabel").SetText(IsEnglish() ? coach.englishName : coach.name);
+  RequireNamed<Label>(Object(), "BigCardCoachNameLabel")
+      .SetText(IsEnglish() ? coach.englishName : coach.name);
   RequireNamed<Label>(Object(), "BigCardCourseNameLabel").SetText(coach.courseName);
 
   const std::string countKey = kKeyCoachResumeNumber(coach.id);
   const int drawn = std::max(PlayerUtility::GetInt(countKey, 0), 0);
   const int pieces = std::ssize(coach.resumeList);
   PlayerUtility::SetInt(countKey, drawn + 1);
-  RequireNamed<Label>(Object(), "BigCardResumeLabel").SetText(pieces > 0 ? coach.resumeList[std::min(drawn, pieces - 1)] : "");
+  RequireNamed<Label>(Object(), "BigCardResumeLabel")
+      .SetText(pieces > 0 ? coach.resumeList[std::min(drawn, pieces - 1)] : "");
   const bool complete = drawn + 1 >= coach.resumeTotalNumber || drawn + 1 >= pieces;
   const int shown = complete ? coach.resumeTotalNumber : drawn + 1;
   RequireNamed<Label>(Object(), "BigCardResumeCompletionLabel")
       .SetText(Localized("Lottery.Completion", fmt::format("{}/{}", shown, coach.resumeTotalNumber)));
   if (complete) PlayerUtility::SetInt(kKeyCoachIsLocked(coach.id), 0);
 
-  RequireNamed<Picture>(Object(), "BigCardCoachTextrue").texture =
-      ResourcesManager::instance().Load<Texture>(CoachPictureFolder(coach.id) + WornClothes(coach.id).coachPhoto);
+  RequireNamed<Picture>(Object(), "BigCardCoachTextrue").texture = ResourcesManager::instance().Load<Texture>(
+      CoachPictureFolder(coach.id) + WornClothes(coach.id).coachPhoto);
   Object().Require("BigCardCoachTextrue").Require("Unknown").SetActive(false);
   m_coaches.CoachToggleListInitData();
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "core/debuger.h"
 #include "core/player_utility.h"
 #include "core/sound/sounds.h"
 #include "core/text/localization_mgr.h"
@@ -9,7 +10,6 @@
 #include "data/config/coach.h"
 #include "data/player/day_key.h"
 #include "data/player/player_data_manager.h"
-#include "core/debuger.h"
 #include "engine/ui/controls/text_input.h"
 #include "engine/ui/label.h"
 #include "online/net/net_mgr.h"
@@ -79,11 +79,12 @@ void LoveView::BindUIEventListeners() {
   OnTap("QQLoveBtn", [] {
     LeaveFor(GroupJoinLink(ViewCommonElement::GetRanId(PlayerDataManager::Instance().loveInfoDic)));
   });
-  OnTap("QQNormalBtn", [] { LeaveFor(ViewCommonElement::GetRanId(PlayerDataManager::Instance().qqInfoDic)); });
+  OnTap("QQNormalBtn",
+        [] { LeaveFor(ViewCommonElement::GetRanId(PlayerDataManager::Instance().qqInfoDic)); });
   OnTap("HelpBtn", [] {
     TipsView::Show({.title = LanguageStr(46),
-                    .content = fmt::format("{} {}\n{}{}", LanguageStr(47), Diamonds(kAdReward), LanguageStr(48),
-                                           kAdsPerDay),
+                    .content = fmt::format("{} {}\n{}{}", LanguageStr(47), Diamonds(kAdReward),
+                                           LanguageStr(48), kAdsPerDay),
                     .confirmLabel = LanguageStr(49),
                     .cancelLabel = LanguageStr(50)});
   });
@@ -129,10 +130,11 @@ void LoveView::OnReward(const UserCmd::RetGetReward& reply) {
     case 0:
       Debuger::LogError("HttpReqGetReward 兑换码数据成功 ");
       ViewCommonElement::CastDiamond(0);
-      TipsView::Show({.title = LanguageStr(54),
-                      .content = fmt::format("{}\n{}\n{}", LanguageStr(55), LanguageStr(56), GrantedItems(reply)),
-                      .confirmLabel = LanguageStr(57),
-                      .cancelLabel = LanguageStr(58)});
+      TipsView::Show(
+          {.title = LanguageStr(54),
+           .content = fmt::format("{}\n{}\n{}", LanguageStr(55), LanguageStr(56), GrantedItems(reply)),
+           .confirmLabel = LanguageStr(57),
+           .cancelLabel = LanguageStr(58)});
       return;
     default:
       return;

@@ -23,7 +23,9 @@ void SetVolume(int level) {
   Notification::Push(kEvent, static_cast<float>(level) / 3);
 }
 
-void SetHeadLook(int level) { CharacterManager::instance()->character->Get<HeadCortrol>()->headLook = level == 1; }
+void SetHeadLook(int level) {
+  CharacterManager::instance()->character->Get<HeadCortrol>()->headLook = level == 1;
+}
 
 void SetGyroCamera(int level) {
   SceneObject& camera = Camera::Main()->Object();
@@ -81,7 +83,8 @@ void SetView::BeginShowView(const ViewArgs& args) {
 void SetView::BindUIEventListeners() {
   MenuPage::BindUIEventListeners();
   for (const Setting& setting : kSettings) {
-    for (int level = 0; const Handle<SetViewToggle>& toggle : SetViewToggle::Row(Object().Require(setting.row))) {
+    for (int level = 0;
+         const Handle<SetViewToggle>& toggle : SetViewToggle::Row(Object().Require(setting.row))) {
       OnTap(*toggle->Object().Get<Control>(), [this, &setting, level] {
         PlayerUtility::SetInt(setting.key, level);
         SetViewToggle::Paint(Object().Require(setting.row), level);

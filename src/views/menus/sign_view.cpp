@@ -9,8 +9,9 @@
 #include "data/config/small_tables.h"
 #include "data/config/texts.h"
 #include "data/player/sign_model.h"
-#include "online/net/net_mgr.h"
 #include "engine/ui/controls/control.h"
+#include "online/net/net_mgr.h"
+#include "online/net/network_updater.h"
 #include "views/dialog/tips_view.h"
 #include "views/view_manager.h"
 
@@ -44,7 +45,8 @@ void SignView::OnCreate() { CreatSignBar(); }
 void SignView::CreatSignBar() {
   SceneObject& pattern = Object().Require("SignBar");
   pattern.SetActive(false);
-  for (int day = 1; day <= ConfigDataSign::id_Dic().Count(); ++day) m_bars.push_back({Card::CopyOf(pattern), day});
+  for (int day = 1; day <= ConfigDataSign::id_Dic().Count(); ++day)
+    m_bars.push_back({Card::CopyOf(pattern), day});
 }
 
 void SignView::BeginShowView(const ViewArgs& args) {
@@ -61,7 +63,8 @@ void SignView::BindUIEventListeners() {
 }
 
 void SignView::SignBarInitData() {
-  const SignModel& model = SignModel::Instance();
+  SignModel& model = SignModel::Instance();
+  model.FollowDay(NetworkUpdater::instance()->ClientToSrvNowTime());
   const int today = model.TodaySign() ? model.SignCount() : model.SignCount() + 1;
   for (const auto& [card, day] : m_bars) {
     const ConfigDataSign& sign = ConfigDataSign::Get(day);
@@ -74,7 +77,8 @@ void SignView::SignBarInitData() {
     card.Write("DayLabel", english ? sign.EnglishName : sign.name);
     card.Write("Express1Label", english ? sign.EnglishExpress1 : sign.Express1);
     card.Write("Express2Label", english ? sign.EnglishExpress2 : sign.Express2);
-    for (int star = 1; star <= kStars; ++star) card.Show("Star" + std::to_string(star), sign.starLevel >= star);
+    for (int star = 1; star <= kStars; ++star)
+      card.Show("Star" + std::to_string(star), sign.starLevel >= star);
 
     const bool signable = day == today && !model.TodaySign();
     card.Show("FinishiSignSprite", day < today || (day == today && model.TodaySign()));

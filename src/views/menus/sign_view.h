@@ -11,7 +11,6 @@ struct SignInInfo;
 // the bars show what it last said.
 class SignView : public ViewBase {
  public:
-
  private:
   struct SignBar {
     Card card;

@@ -7,10 +7,10 @@
 #include "data/config/small_tables.h"
 #include "data/config/texts.h"
 #include "data/player/day_key.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "views/common/currency.h"
 #include "views/common/network_time.h"
-#include "engine/ui/controls/control.h"
 #include "views/dialog/tips_view.h"
 #include "views/view_manager.h"
 
@@ -23,11 +23,15 @@ constexpr int kOpen = 0;
 constexpr int kDone = 1;
 constexpr int kClaimed = 2;
 
-int StateOf(int taskId) { return PlayerUtility::GetInt(kKeyTaskState(taskId, ViewCommonElement::currentData()), 0); }
+int StateOf(int taskId) {
+  return PlayerUtility::GetInt(kKeyTaskState(taskId, ViewCommonElement::currentData()), 0);
+}
 
 // The same words as the record chart's axes.
 std::string Unit(int type) {
-  const int labelId = type == ConfigDataTask::kTrainMinutes ? 60 : type == ConfigDataTask::kSensorRepetitions ? 61 : 0;
+  const int labelId = type == ConfigDataTask::kTrainMinutes        ? 60
+                      : type == ConfigDataTask::kSensorRepetitions ? 61
+                                                                   : 0;
   if (labelId == 0) return "";
   return IsEnglish() ? " " + LanguageStr(labelId) : LanguageStr(labelId);
 }

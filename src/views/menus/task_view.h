@@ -7,8 +7,8 @@ namespace velmo {
 
 class TipsView;
 
-// The day's tasks: claimable ones first, then open ones, then those claimed. Claiming pays the task's diamonds,
-// and a rewarded advert doubles them by a flat bonus.
+// The day's tasks: claimable ones first, then open ones, then those claimed. Claiming pays the task's
+// diamonds, and a rewarded advert doubles them by a flat bonus.
 class TaskView : public MenuPage {
  public:
   static constexpr int kAdBonus = 20;  // diamonds

@@ -1,0 +1,251 @@
+#include <ctime>
+
+#include "data/config/clothes.h"
+#include "data/config/coach.h"
+#include "data/config/small_tables.h"
+#include "data/config/texts.h"
+#include "data/player/day_key.h"
+#include "engine/base/file.h"
+#include "online/net/network_updater.h"
+#include "scenarios/scenario.h"
+#include "views/common/game_entry.h"
+
+namespace velmo {
+namespace {
+
+using namespace GlobalDefine;
+using PlayerUtility::GetInt;
+using PlayerUtility::SetInt;
+
+constexpr char kPassword[] = "stretch-daily";
+
+// The pages off the home page, with a player who is logged in to the game's own server.
+struct Menus : Scenario {
+  // Registers on the first call.
+  void LaunchLoggedIn(std::vector<std::string> options = {}) {
+    Launch(std::move(options));
+    SetInt(kKeyHasAiGraph, 1);
+    Wait(1);
+    NetworkUpdater& net = *NetworkUpdater::instance();
+    const auto await = [this](const std::function<void(std::function<void(int)>)>& request) {
+      std::optional<int> state;
+      request([&](int answer) { state = answer; });
+      Until([&] { return state.has_value(); }, 20);
+      return *state;
+    };
+    if (!registered) {
+      EXPECT_EQ(await([&](auto done) { net.HttpReqRegisterUser("morning7", kPassword, "", 0, done); }), 0);
+      registered = true;
+    }
+    EXPECT_EQ(await([&](auto done) { net.HttpReqLoginVerify("morning7", kPassword, "", "", 0, done); }), 0);
+    net.RoleData = UserCmd::ReqRoleLogin{"morning7", 0};
+    EXPECT_EQ(await([&](auto done) {
+                net.HttpReqEnterServer(*net.RoleData, [done](const HttpInfo& info) { done(info.State); });
+              }),
+              0);
+    ViewCommonElement::EnterGame();
+    Until("MainView", 5);
+    Wait(1);
+  }
+
+  // With the server's own command.
+  void AddCode(const std::string& arguments) {
+    const std::string command =
+        fmt::format("'{}/velmo-server' add-code --db '{}' {}", ProgramFolder(), folder / "data/server.db", arguments);
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+
+  std::string Toast() { return Text("WindLabel"); }
+
+  bool registered = false;
+};
+
+std::string Diamonds(int amount) { return std::to_string(amount) + LanguageStr(43); }
+
+TEST_F(Menus, DrawsCompleteACoachAndStopWhenEveryCoachIsOwned) {
+  LaunchLoggedIn();
+  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) SetInt(kKeyCoachIsLocked(coach.id), coach.id == 2);
+  SetInt(kKeyDiamond, 250);
+  Tap("CoachBtn");
+  Until("LotteryView", 2);
+  ExpectTidy();
+  EXPECT_EQ(Text("BigCardResumeCompletionLabel"), "简历完成度 ？？？");
+
+  const ConfigDataCoach& anna = ConfigDataCoach::Get(2);
+  for (int piece = 1; piece <= anna.resumeTotalNumber; ++piece) {
+    Tap("LotteryBtn");
+    EXPECT_EQ(Text("ConfirmLabel"), "来，翻牌子！");
+    Tap("ConfirmBtn");
+    Wait(0.5);
+    EXPECT_EQ(Text("BigCardCoachNameLabel"), anna.name);
+    EXPECT_EQ(Text("BigCardResumeLabel"), anna.resumeList[piece - 1]);
+    EXPECT_EQ(Text("BigCardResumeCompletionLabel"), fmt::format("简历完成度 {}/{}", piece, anna.resumeTotalNumber));
+  }
+  ExpectTidy();
+  EXPECT_EQ(GetInt(kKeyCoachIsLocked(2)), 0);
+  EXPECT_EQ(GetInt(kKeyDiamond), 250 - 100 * anna.resumeTotalNumber);
+  EXPECT_EQ(GetInt(kLotteyNumberPrefKey), anna.resumeTotalNumber);
+
+  Tap("LotteryBtn");
+  EXPECT_EQ(Toast(), "教练已全部获取，快去催群主更新吧");
+  EXPECT_FALSE(Shown("ConfirmBtn"));
+}
+
+TEST_F(Menus, ADrawPastTheEndOfAResumeShowsItsLastPieceAndShortDiamondsLeadToTheSponsors) {
+  LaunchLoggedIn({"--language", "en"});
+  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) SetInt(kKeyCoachIsLocked(coach.id), coach.id == 3);
+  const ConfigDataCoach& kai = ConfigDataCoach::Get(3);
+  SetInt(kLotteyNumberPrefKey, 4);
+  SetInt(kKeyCoachResumeNumber(3), 9);  // as a server's archive may leave it
+  SetInt(kKeyDiamond, 100);
+  Open("LotteryView");
+  Wait(1);
+  Tap("LotteryBtn");
+  Tap("ConfirmBtn");
+  Wait(0.5);
+  EXPECT_EQ(Text("BigCardCoachNameLabel"), kai.englishName);
+  EXPECT_EQ(Text("BigCardResumeLabel"), kai.resumeList.back());
+  EXPECT_EQ(Text("BigCardResumeCompletionLabel"), fmt::format("Résumé collected: {0}/{0}", kai.resumeTotalNumber));
+  EXPECT_EQ(GetInt(kKeyCoachIsLocked(3)), 0);
+  ExpectTidy();
+
+  SetInt(kKeyCoachIsLocked(3), 1);
+  Tap("LotteryBtn");
+  EXPECT_EQ(Text("ConfirmLabel"), "Not enough diamonds. Get more");
+  Tap("ConfirmBtn");
+  Until("LoveView", 2);
+  EXPECT_EQ(GetInt(kLotteyNumberPrefKey), 5);
+}
+
+TEST_F(Menus, ACodeIsRedeemedOnceAndWhatTheTablesLackIsLeftOut) {
+  LaunchLoggedIn();
+  AddCode("WELCOME --diamonds 50 --costume 2 --coach 3 --coach 99");
+  const int diamonds = GetInt(kKeyDiamond);
+  Tap("LoveBtn");
+  Until("LoveView", 2);
+  Wait(1);  // for the upload that leaving the home page starts
+  ExpectTidy();
+  EXPECT_EQ(Text("AdFinishLabel"), LanguageStr(39) + " 0/30");
+
+  Type("RewardInput", "NO-SUCH-CODE");
+  Tap("RewardBtn");
+  Wait(1);
+  EXPECT_EQ(Toast(), LanguageStr(138));
+
+  Type("RewardInput", "WELCOME");
+  Tap("RewardBtn");
+  Wait(1);
+  EXPECT_EQ(Text("TitleLabel"), LanguageStr(54));
+  EXPECT_EQ(Text("ContentLabel"), fmt::format("{}\n{}\n{}\n\"{}\"{}\n\"{}\"{}", LanguageStr(55), LanguageStr(56),
+                                              Diamonds(50), ConfigDataClothes::Get(2).name, LanguageStr(52),
+                                              ConfigDataCoach::Get(3).name, LanguageStr(53)));
+  ExpectTidy();
+  EXPECT_EQ(GetInt(kKeyDiamond), diamonds + 50);
+  EXPECT_EQ(GetInt(kKeyClothesIsLocked(2)), 0);
+  EXPECT_EQ(GetInt(kKeyCoachIsLocked(3)), 0);
+  Tap("ConfirmBtn");
+
+  Tap("RewardBtn");
+  Wait(1);
+  EXPECT_EQ(Toast(), LanguageStr(59));
+  EXPECT_EQ(GetInt(kKeyDiamond), diamonds + 50);
+}
+
+TEST_F(Menus, TasksAreListedDoneFirstAndClaimedOnce) {
+  LaunchLoggedIn();
+  const std::string& today = ViewCommonElement::currentData();
+  SetInt(kKeyTaskState(3, today), 1);
+  SetInt(kKeyTaskState(2, today), 0);
+  SetInt(kKeyTaskProgress(2, today), 3);
+  const int diamonds = GetInt(kKeyDiamond);
+  Tap("TaskBtn");
+  Until("TaskView", 2);
+  ExpectTidy();
+  EXPECT_EQ(Text("TaskBar/TaskNameLabel"), "每日登录");
+  EXPECT_EQ(Text("TaskBar#2/TaskNameLabel"), "渐入佳境");
+  EXPECT_EQ(Text("TaskBar#3/TaskNameLabel"), "动起来");
+  EXPECT_EQ(Text("TaskBar#3/TaskTagetLabel"), "3分钟/5分钟");
+  const auto part = [this](std::string_view bar, const char* name) { return Widget(bar).Require(name).IsActive(); };
+  EXPECT_FALSE(part("TaskBar", "TaskTagetLabel"));
+
+  Tap("TaskBar/GetBtn");
+  Wait(0.5);
+  EXPECT_EQ(Text("TitleLabel"), LanguageStr(95));
+  EXPECT_EQ(Text("ConfirmLabel"), LanguageStr(99) + Diamonds(20));
+  Tap("CancelBtn");
+  EXPECT_EQ(GetInt(kKeyDiamond), diamonds + 10);
+  EXPECT_EQ(GetInt(kKeyTaskState(1, today)), 2);
+  EXPECT_EQ(GetInt(kKeyTaskFinishTotalNum), 1);
+  EXPECT_EQ(Text("TaskBar/TaskNameLabel"), "渐入佳境");
+  EXPECT_TRUE(part("TaskBar#6", "FinishLabel"));
+  EXPECT_FALSE(part("TaskBar#6", "GetBtn") || part("TaskBar#6", "TaskTagetLabel"));
+  Tap("TaskBar#2/GoBtn");
+  Until("TrainReadyView", 2);
+}
+
+// The day of that Unix time, in the device's time zone, at that hour and minute.
+std::int64_t LocalTime(std::int64_t day, int hour, int minute) {
+  const std::time_t time = day;
+  std::tm local{};
+  localtime_r(&time, &local);
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_sec = 0;
+  return std::mktime(&local);
+}
+
+TEST_F(Menus, EachDayTheServerGrantsOneSignInUpToSeven) {
+  const std::int64_t morning = LocalTime(1'717'243'200, 9, 0);
+  for (int day = 1; day <= 8; ++day) {
+    LaunchLoggedIn({"--now", std::to_string(morning + (day - 1) * 86'400)});
+    EXPECT_EQ(Shown("SignRedMark"), day <= 7) << day;
+    Tap("SignBtn");
+    Until("SignView", 2);
+    if (day > 7) {
+      EXPECT_FALSE(Shown("SignBtn"));
+      EXPECT_TRUE(Shown("SignBar#7/FinishiSignSprite"));
+      break;
+    }
+    const std::string bar = fmt::format("SignBar#{}/", day);
+    EXPECT_FALSE(Shown(fmt::format("SignBar#{}/SignBtn", day + 1)));
+    const int diamonds = GetInt(kKeyDiamond);
+    Tap(bar + "SignBtn");
+    Wait(1);
+    EXPECT_EQ(Text("TitleLabel"), LanguageStr(86));
+    const ConfigDataSign& sign = ConfigDataSign::Get(day);
+    if (sign.Express2 == ConfigDataCoach::Get(sign.getCoachId).name) {  // a coach, not diamonds
+      const ConfigDataCoach& coach = ConfigDataCoach::Get(sign.getCoachId);
+      EXPECT_EQ(Text("ContentLabel"), fmt::format("{} \n{} {}", LanguageStr(90), coach.name, coach.isNewVersion == 1 ? coach.styleName : coach.courseName));
+      EXPECT_EQ(GetInt(kKeyCoachIsLocked(coach.id)), 0);
+    } else {
+      EXPECT_GT(GetInt(kKeyDiamond), diamonds);
+      EXPECT_EQ(Text("ContentLabel"),
+                fmt::format("{} {} {}", LanguageStr(87), GetInt(kKeyDiamond) - diamonds, LanguageStr(43)));
+    }
+    ExpectTidy();
+    Tap("ConfirmBtn");
+    EXPECT_TRUE(Shown(bar + "FinishiSignSprite"));
+    EXPECT_FALSE(Shown("SignBtn"));
+  }
+}
+
+TEST_F(Menus, TheNextSignInOpensAtMidnight) {
+  LaunchLoggedIn({"--now", std::to_string(LocalTime(1'717'243'200, 23, 58)), "--language", "en"});
+  Tap("SignBtn");
+  Until("SignView", 2);
+  Tap("SignBar/SignBtn");
+  Wait(1);
+  Tap("ConfirmBtn");
+  EXPECT_FALSE(Shown("SignBtn"));
+  Tap("ReturnBtn");
+  Wait(150);
+  Tap("SignBtn");
+  Until("SignView", 2);
+  ExpectTidy();
+  Tap("SignBar#2/SignBtn");
+  Wait(1);
+  EXPECT_EQ(Text("TitleLabel"), LanguageStr(86));
+}
+
+}  // namespace
+}  // namespace velmo
