@@ -1,4 +1,6 @@
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "data/config/clothes.h"
 #include "data/config/coach.h"
@@ -50,12 +52,25 @@ struct Menus : Scenario {
 
   // With the server's own command.
   void AddCode(const std::string& arguments) {
-    const std::string command =
-        fmt::format("'{}/velmo-server' add-code --db '{}' {}", ProgramFolder(), folder / "data/server.db", arguments);
+    const std::string command = fmt::format("'{}/velmo-server' add-code --db '{}' {}", ProgramFolder(),
+                                            folder / "data/server.db", arguments);
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 
   std::string Toast() { return Text("WindLabel"); }
+
+  // The local advert runs for five seconds; closed before that, it earns nothing.
+  void WatchAdvert(bool toTheEnd) {
+    // It loads on a thread of its own, in real time.
+    const auto start = std::chrono::steady_clock::now();
+    while (!Shown("AdCloseBtn") && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      RunFrames();
+    }
+    Wait(toTheEnd ? 5.5 : 1);
+    Tap("AdCloseBtn");
+    Wait(0.5);
+  }
 
   bool registered = false;
 };
@@ -64,7 +79,8 @@ std::string Diamonds(int amount) { return std::to_string(amount) + LanguageStr(4
 
 TEST_F(Menus, DrawsCompleteACoachAndStopWhenEveryCoachIsOwned) {
   LaunchLoggedIn();
-  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) SetInt(kKeyCoachIsLocked(coach.id), coach.id == 2);
+  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic())
+    SetInt(kKeyCoachIsLocked(coach.id), coach.id == 2);
   SetInt(kKeyDiamond, 250);
   Tap("CoachBtn");
   Until("LotteryView", 2);
@@ -79,7 +95,8 @@ TEST_F(Menus, DrawsCompleteACoachAndStopWhenEveryCoachIsOwned) {
     Wait(0.5);
     EXPECT_EQ(Text("BigCardCoachNameLabel"), anna.name);
     EXPECT_EQ(Text("BigCardResumeLabel"), anna.resumeList[piece - 1]);
-    EXPECT_EQ(Text("BigCardResumeCompletionLabel"), fmt::format("简历完成度 {}/{}", piece, anna.resumeTotalNumber));
+    EXPECT_EQ(Text("BigCardResumeCompletionLabel"),
+              fmt::format("简历完成度 {}/{}", piece, anna.resumeTotalNumber));
   }
   ExpectTidy();
   EXPECT_EQ(GetInt(kKeyCoachIsLocked(2)), 0);
@@ -93,7 +110,8 @@ TEST_F(Menus, DrawsCompleteACoachAndStopWhenEveryCoachIsOwned) {
 
 TEST_F(Menus, ADrawPastTheEndOfAResumeShowsItsLastPieceAndShortDiamondsLeadToTheSponsors) {
   LaunchLoggedIn({"--language", "en"});
-  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) SetInt(kKeyCoachIsLocked(coach.id), coach.id == 3);
+  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic())
+    SetInt(kKeyCoachIsLocked(coach.id), coach.id == 3);
   const ConfigDataCoach& kai = ConfigDataCoach::Get(3);
   SetInt(kLotteyNumberPrefKey, 4);
   SetInt(kKeyCoachResumeNumber(3), 9);  // as a server's archive may leave it
@@ -105,7 +123,8 @@ TEST_F(Menus, ADrawPastTheEndOfAResumeShowsItsLastPieceAndShortDiamondsLeadToThe
   Wait(0.5);
   EXPECT_EQ(Text("BigCardCoachNameLabel"), kai.englishName);
   EXPECT_EQ(Text("BigCardResumeLabel"), kai.resumeList.back());
-  EXPECT_EQ(Text("BigCardResumeCompletionLabel"), fmt::format("Résumé collected: {0}/{0}", kai.resumeTotalNumber));
+  EXPECT_EQ(Text("BigCardResumeCompletionLabel"),
+            fmt::format("Résumé collected: {0}/{0}", kai.resumeTotalNumber));
   EXPECT_EQ(GetInt(kKeyCoachIsLocked(3)), 0);
   ExpectTidy();
 
@@ -136,9 +155,10 @@ TEST_F(Menus, ACodeIsRedeemedOnceAndWhatTheTablesLackIsLeftOut) {
   Tap("RewardBtn");
   Wait(1);
   EXPECT_EQ(Text("TitleLabel"), LanguageStr(54));
-  EXPECT_EQ(Text("ContentLabel"), fmt::format("{}\n{}\n{}\n\"{}\"{}\n\"{}\"{}", LanguageStr(55), LanguageStr(56),
-                                              Diamonds(50), ConfigDataClothes::Get(2).name, LanguageStr(52),
-                                              ConfigDataCoach::Get(3).name, LanguageStr(53)));
+  EXPECT_EQ(Text("ContentLabel"),
+            fmt::format("{}\n{}\n{}\n\"{}\"{}\n\"{}\"{}", LanguageStr(55), LanguageStr(56), Diamonds(50),
+                        ConfigDataClothes::Get(2).name, LanguageStr(52), ConfigDataCoach::Get(3).name,
+                        LanguageStr(53)));
   ExpectTidy();
   EXPECT_EQ(GetInt(kKeyDiamond), diamonds + 50);
   EXPECT_EQ(GetInt(kKeyClothesIsLocked(2)), 0);
@@ -165,15 +185,25 @@ TEST_F(Menus, TasksAreListedDoneFirstAndClaimedOnce) {
   EXPECT_EQ(Text("TaskBar#2/TaskNameLabel"), "渐入佳境");
   EXPECT_EQ(Text("TaskBar#3/TaskNameLabel"), "动起来");
   EXPECT_EQ(Text("TaskBar#3/TaskTagetLabel"), "3分钟/5分钟");
-  const auto part = [this](std::string_view bar, const char* name) { return Widget(bar).Require(name).IsActive(); };
+  const auto part = [this](std::string_view bar, const char* name) {
+    return Widget(bar).Require(name).IsActive();
+  };
   EXPECT_FALSE(part("TaskBar", "TaskTagetLabel"));
 
   Tap("TaskBar/GetBtn");
   Wait(0.5);
   EXPECT_EQ(Text("TitleLabel"), LanguageStr(95));
   EXPECT_EQ(Text("ConfirmLabel"), LanguageStr(99) + Diamonds(20));
-  Tap("CancelBtn");
+  ExpectTidy();
+  Tap("ConfirmBtn");
+  WatchAdvert(false);
   EXPECT_EQ(GetInt(kKeyDiamond), diamonds + 10);
+  Tap("ConfirmBtn");
+  WatchAdvert(true);
+  EXPECT_EQ(Toast(), LanguageStr(118) + Diamonds(20));
+  EXPECT_FALSE(Shown("ConfirmBtn"));
+  EXPECT_EQ(GetInt(kKeyDiamond), diamonds + 30);
+  EXPECT_EQ(GetInt(kKeyWatchTaskAdNumber(today)), 1);
   EXPECT_EQ(GetInt(kKeyTaskState(1, today)), 2);
   EXPECT_EQ(GetInt(kKeyTaskFinishTotalNum), 1);
   EXPECT_EQ(Text("TaskBar/TaskNameLabel"), "渐入佳境");
@@ -181,6 +211,35 @@ TEST_F(Menus, TasksAreListedDoneFirstAndClaimedOnce) {
   EXPECT_FALSE(part("TaskBar#6", "GetBtn") || part("TaskBar#6", "TaskTagetLabel"));
   Tap("TaskBar#2/GoBtn");
   Until("TrainReadyView", 2);
+}
+
+TEST_F(Menus, AdvertsPayOnlyWhenWatchedToTheEndAndUpToThirtyADay) {
+  LaunchLoggedIn({"--language", "en"});
+  const std::string todaysAdverts = kKeyWatchAdNumber(ViewCommonElement::currentData());
+  SetInt(todaysAdverts, 28);
+  const int diamonds = GetInt(kKeyDiamond);
+  Tap("LoveBtn");
+  Until("LoveView", 2);
+  Wait(1);
+  ExpectTidy();
+  EXPECT_EQ(Text("AdFinishLabel"), "Watched today 28/30");
+
+  Tap("AdBtn");
+  WatchAdvert(false);
+  EXPECT_EQ(GetInt(kKeyDiamond), diamonds);
+  Tap("AdBtn");
+  WatchAdvert(true);
+  EXPECT_EQ(Toast(), "Thank you! You got 20 diamonds");
+  EXPECT_EQ(Text("AdFinishLabel"), "Watched today 29 /30");
+  Tap("AdBtn");
+  WatchAdvert(true);
+  EXPECT_EQ(GetInt(kKeyDiamond), diamonds + 40);
+  EXPECT_EQ(GetInt(todaysAdverts), 30);
+  EXPECT_EQ(GetInt(kKeyWatchLoveAdTotalNumber), 2);
+
+  Tap("AdBtn");
+  EXPECT_EQ(Toast(), LanguageStr(41));
+  EXPECT_FALSE(Shown("AdCloseBtn"));
 }
 
 // The day of that Unix time, in the device's time zone, at that hour and minute.
@@ -215,7 +274,9 @@ TEST_F(Menus, EachDayTheServerGrantsOneSignInUpToSeven) {
     const ConfigDataSign& sign = ConfigDataSign::Get(day);
     if (sign.Express2 == ConfigDataCoach::Get(sign.getCoachId).name) {  // a coach, not diamonds
       const ConfigDataCoach& coach = ConfigDataCoach::Get(sign.getCoachId);
-      EXPECT_EQ(Text("ContentLabel"), fmt::format("{} \n{} {}", LanguageStr(90), coach.name, coach.isNewVersion == 1 ? coach.styleName : coach.courseName));
+      EXPECT_EQ(Text("ContentLabel"),
+                fmt::format("{} \n{} {}", LanguageStr(90), coach.name,
+                            coach.isNewVersion == 1 ? coach.styleName : coach.courseName));
       EXPECT_EQ(GetInt(kKeyCoachIsLocked(coach.id)), 0);
     } else {
       EXPECT_GT(GetInt(kKeyDiamond), diamonds);

@@ -5,12 +5,15 @@
 #include "character/assembly/character_manager.h"
 #include "core/player_utility.h"
 #include "data/player/player_data_manager.h"
+#include "online/platform/ads_mgr.h"
 #include "views/common/coach_choice.h"
 #include "views/common/links.h"
 #include "views/common/toast.h"
 #include "views/dialog/purchases.h"
 #include "views/dialog/tips_view.h"
+#include "views/make/make_view.h"
 #include "views/menus/lottery_view.h"
+#include "views/menus/task_view.h"
 #include "views/view_manager.h"
 
 namespace velmo {
@@ -37,6 +40,13 @@ void StartTrain(TipsView&) {
   PlayerUtility::SetInt(kIsNoCorseTrain, 1);
   ViewCommonElement::SaveTrainCoachId();
   ShowView(ViewType::StartTrainView);
+}
+
+// One go at the customisation page, for a rewarded advert.
+void MakeOnce(TipsView&) {
+  AdsMgr::Instance().ShowAds(0, [](bool rewarded) {
+    if (rewarded) ShowView(ViewType::MakeView, {MakeView::kOnce});
+  });
 }
 
 struct NamedAction {
@@ -74,6 +84,9 @@ constexpr NamedAction kActions[] = {
     {"GoToCoachView", GoToCoachView},
     {"StartTrain", StartTrain},
     {"LotteryOnce", LotteryView::LotteryOnce},
+    {"DoubleTaskReward", TaskView::DoubleTaskReward},
+    {"WatchAdSuccess", TaskView::WatchAdSuccess},
+    {"MakeOnce", MakeOnce},
     {"GotoResultView", [](TipsView& dialog) { ShowView(ViewType::ResultView, dialog.Payload()); }},
 };
 

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/text_input.h"
 #include "engine/ui/label.h"
 #include "online/net/net_mgr.h"
+#include "online/platform/ads_mgr.h"
 #include "views/common/currency.h"
 #include "views/common/links.h"
 #include "views/common/toast.h"
@@ -101,6 +102,9 @@ void LoveView::RefreshAdFinishLabel() {
 void LoveView::OnAdBtn() {
   if (!m_gotTodayData) return Toast(40);
   if (m_todayWatchAdNumber >= kAdsPerDay) return Toast(41);
+  AdsMgr::Instance().ShowAds(0, [page = Handle(this)](bool rewarded) {
+    if (rewarded && page) page->WatchAdSuccess();
+  });
 }
 
 void LoveView::WatchAdSuccess() {

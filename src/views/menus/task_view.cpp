@@ -9,8 +9,10 @@
 #include "data/player/day_key.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "online/platform/ads_mgr.h"
 #include "views/common/currency.h"
 #include "views/common/network_time.h"
+#include "views/common/toast.h"
 #include "views/dialog/tips_view.h"
 #include "views/view_manager.h"
 
@@ -121,6 +123,22 @@ void TaskView::OnGetBtn(int taskId) {
                   .confirmLabel = LanguageStr(99) + Diamonds(kAdBonus),
                   .cancelLabel = LanguageStr(100) + Diamonds(kAdBonus),
                   .confirmAction = "DoubleTaskReward"});
+}
+
+void TaskView::DoubleTaskReward(TipsView& dialog) {
+  AdsMgr::Instance().ShowAds(1, [dialog = Handle(dialog)](bool rewarded) {
+    if (rewarded && dialog) WatchAdSuccess(*dialog);
+  });
+}
+
+// A flat bonus, whatever the task paid.
+void TaskView::WatchAdSuccess(TipsView& dialog) {
+  PlayerUtility::AddInt(kKeyWatchTaskAdNumber(ViewCommonElement::currentData()), 1);
+  PlayerUtility::AddInt(kKeyWatchTaskAdTotalNumber, 1);
+  ViewCommonElement::CastDiamond(-kAdBonus);
+  PlaySound(kAward);
+  Toast(LanguageStr(118) + Diamonds(kAdBonus));
+  dialog.ReturnParent();
 }
 
 }  // namespace velmo

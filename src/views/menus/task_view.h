@@ -15,6 +15,10 @@ class TaskView : public MenuPage {
 
   TaskView() : MenuPage({-0.75f, 1.65f, 0, 5, 200, 0, -2.66f}, "Task") {}
 
+  // The claim dialog's "DoubleTaskReward": a rewarded advert, and then "WatchAdSuccess".
+  static void DoubleTaskReward(TipsView& dialog);
+  static void WatchAdSuccess(TipsView& dialog);
+
   // Asks the time service for today, again until it answers, and then lays the rows out.
   void GetTime();
 
