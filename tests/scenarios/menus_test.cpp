@@ -7,7 +7,12 @@
 #include "data/config/small_tables.h"
 #include "data/config/texts.h"
 #include "data/player/day_key.h"
+#include "character/assembly/character_manager.h"
+#include "character/shaping/character_message.h"
 #include "engine/base/file.h"
+#include "engine/ui/probe.h"
+#include "views/common/coach_choice.h"
+#include "views/make/make_view.h"
 #include "online/net/network_updater.h"
 #include "scenarios/scenario.h"
 #include "views/common/game_entry.h"
@@ -306,6 +311,65 @@ TEST_F(Menus, TheNextSignInOpensAtMidnight) {
   Tap("SignBar#2/SignBtn");
   Wait(1);
   EXPECT_EQ(Text("TitleLabel"), LanguageStr(86));
+}
+
+std::vector<int> Values(const ShapeValues& values) { return {values.All().begin(), values.All().end()}; }
+
+TEST_F(Menus, SlidersReshapeTheCoachAsTheyAreDraggedAndASavedShapeOutlivesARestart) {
+  LaunchToHome();
+  Open("MakeView", std::vector{MakeView::kWithoutLimit});
+  Wait(1);
+  ExpectTidy();
+  const auto shape = [] { return CharacterManager::instance()->character->Get<CharacterMessage>(); };
+  const std::vector<int> before = Values(shape()->jsondata.bodyData);
+  Tap("MakeToggle2");
+  Tap("MakeToggle1");
+  Wait(0.5);
+  EXPECT_EQ(Values(shape()->jsondata.bodyData), before);
+
+  // The last slider of the body, wherever its row's id lies.
+  const std::vector<const ConfigDataMake*>& rows = ConfigDataMake::type_Dic()[ConfigDataMake::kBody];
+  const std::string field = rows.back()->paraName;  // the tables go with the game at a restart
+  const int low = rows.back()->min;
+  const auto place = [this](const SceneObject& widget) {
+    const Vec2 pixel = probe::TapPoint(widget);  // from the bottom left
+    return Vec2(pixel.x, static_cast<float>(host.screenSize.y) - pixel.y);
+  };
+  const Vec2 list = place(Widget("SliderUIScrollView"));
+  const std::string last = fmt::format("SliderRow#{}/Slider", rows.size());
+  for (int swipe = 0; swipe < 12 && !probe::IsShown(Widget(last)); ++swipe) {
+    Drag(list + Vec2(0, 150), list - Vec2(0, 150));
+    Wait(1);
+  }
+  const Vec2 from = place(Widget(last));
+  Drag(from, from - Vec2(600, 0));
+  RunFrames(2);
+  EXPECT_EQ(shape()->jsondata.bodyData[field], low);
+  EXPECT_EQ(CharacterManager::instance()->character->Get<ModifyBody>()->values[field], low);
+  Tap("SaveBtn");
+  EXPECT_EQ(Toast(), "保存成功");
+  Tap("UseMakeBtn");
+  Wait(0.5);
+  EXPECT_EQ(shape()->jsondata.bodyData[field], low);
+  Tap("ReturnBtn");
+
+  LaunchToHome();
+  EXPECT_EQ(shape()->characterName, ConfigDataCoach::Get(kFrontMode.UsingCoachId()).bodyData + "_make");
+  EXPECT_EQ(shape()->jsondata.bodyData[field], low);
+}
+
+TEST_F(Menus, AnAdvertOpensCustomisationOnceForAFixedCoach) {
+  LaunchToHome({"--language", "en"});
+  Tap("MakeBtn");
+  Tap("ConfirmBtn");
+  WatchAdvert(true);
+  Until("MakeView", 2);
+  Wait(1);
+  ExpectTidy();
+  EXPECT_EQ(kFrontMode.SeeingCoachId(), 7);
+  Tap("CoachToggle#2");
+  EXPECT_EQ(Toast(), "Sponsor the game to customise every coach");
+  EXPECT_EQ(kFrontMode.SeeingCoachId(), 7);
 }
 
 }  // namespace
