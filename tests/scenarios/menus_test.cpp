@@ -2,20 +2,33 @@
 #include <ctime>
 #include <thread>
 
+#include "character/assembly/character_manager.h"
+#include "character/effects/velmo_post_fx.h"
+#include "character/face/head_cortrol.h"
+#include "character/gyro/gyro_controller.h"
+#include "character/scenery/scenery.h"
+#include "character/shaping/character_message.h"
+#include "core/resources_manager.h"
+#include "core/sound/sounds_manager.h"
 #include "data/config/clothes.h"
 #include "data/config/coach.h"
 #include "data/config/small_tables.h"
 #include "data/config/texts.h"
 #include "data/player/day_key.h"
-#include "character/assembly/character_manager.h"
-#include "character/shaping/character_message.h"
+#include "engine/animation/animator.h"
 #include "engine/base/file.h"
+#include "engine/render/camera.h"
+#include "engine/render/properties.h"
+#include "engine/ui/icon.h"
 #include "engine/ui/probe.h"
-#include "views/common/coach_choice.h"
-#include "views/make/make_view.h"
+#include "online/net/net_mgr.h"
 #include "online/net/network_updater.h"
 #include "scenarios/scenario.h"
+#include "views/common/coach_choice.h"
 #include "views/common/game_entry.h"
+#include "views/make/make_view.h"
+#include "views/theme.h"
+#include "views/view_manager.h"
 
 namespace velmo {
 namespace {
@@ -311,6 +324,107 @@ TEST_F(Menus, TheNextSignInOpensAtMidnight) {
   Tap("SignBar#2/SignBtn");
   Wait(1);
   EXPECT_EQ(Text("TitleLabel"), LanguageStr(86));
+}
+
+TEST_F(Menus, EverySettingTakesEffectAtOnceAndAgainAfterARestart) {
+  LaunchLoggedIn();
+  Tap("SetBtn");
+  Until("SetView", 2);
+  ExpectTidy();
+  const std::pair<const char*, int> choices[] = {
+      {"GraphicsToggleList", 1},  {"BgmToggleList", 1},     {"SoundToggleList", 2}, {"CvToggleList", 0},
+      {"CharacterToggleList", 0}, {"CameraToggleList", 1},  {"SceneToggleList", 0}, {"ShadowToggleList", 1},
+      {"SubtitleToggleList", 1},  {"OutLineToggleList", 1}, {"UIToggleList", 1},    {"LanguageToggleList", 1},
+  };
+  for (const auto& [row, level] : choices) {
+    Tap(fmt::format("{}/Level{}", row, level));
+    Wait(0.5);
+  }
+  const auto expectChosen = [&] {
+    const SceneObject& camera = Camera::Main()->Object();
+    const Scenery& scenery = *Scenery::Existing();
+    EXPECT_TRUE(camera.Get<VelmoPostFx>()->PostFXEnabled);
+    EXPECT_NEAR(SoundsManager::instance()->musicSource->volume, 0.2f / 3, 1e-4f);
+    EXPECT_EQ(SoundsManager::instance()->cvSource->volume, 0);
+    EXPECT_FALSE(CharacterManager::instance()->character->Get<HeadCortrol>()->headLook);
+    EXPECT_TRUE(camera.Get<GyroController>()->Enabled());
+    EXPECT_TRUE(!scenery.Gym->IsActive() && scenery.ArtScene->IsActive() && !scenery.ShowScene->IsActive());
+    EXPECT_TRUE(scenery.MainLight->softShadows);
+    EXPECT_TRUE(Service<ShaderGlobals>().keywords.Has("G_SSR"));
+    EXPECT_EQ(Text("PageTitle"), "Settings");
+    EXPECT_EQ(Widget("PageTitle/Icon").Get<Icon>()->color, AccentColor(1));
+    for (const auto& [row, level] : choices) {
+      EXPECT_TRUE(Widget(fmt::format("{}/Level{}", row, level)).Require("Yellow").IsActive()) << row;
+    }
+  };
+  expectChosen();
+  ExpectTidy();
+
+  LaunchLoggedIn();
+  Tap("SetBtn");
+  Until("SetView", 2);
+  expectChosen();
+}
+
+TEST_F(Menus, LoggingOutEndsTheSessionAndAsksForALogin) {
+  LaunchLoggedIn();
+  Tap("SetBtn");
+  Until("SetView", 2);
+  Tap("QuitAcountBtn");
+  Wait(0.5);
+  EXPECT_FALSE(NetworkUpdater::instance()->RoleData.has_value());
+  EXPECT_FALSE(NetMgr::LogicHttp().IsHttpLoginOK);
+  if (Resources().Exists<TextResource>("Prefabs/UI/TapTapLoginView/TapTapLoginView")) {
+    EXPECT_EQ(Page(), "TapTapLoginView");
+  } else {
+    EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr("TapTapLoginView")));
+  }
+}
+
+TEST_F(Menus, TheRecordChartsADayOnAScaleOfSixAndItsButtonsSurviveARebinding) {
+  LaunchLoggedIn(
+      {"--now", std::to_string(LocalTime(1'705'312'800, 10, 0)), "--language", "en"});  // 15 January
+  const std::string month = ViewCommonElement::currentData().substr(0, 6);
+  SetInt(kKeyDataTrainTime(month + "07"), 7 * 60 + 59);
+  SetInt(kKeyDataTrainNumber(month + "03"), 25);
+  Tap("RecordBtn");
+  Until("RecordView", 2);
+  ExpectTidy();
+  EXPECT_EQ(Text("DataLabel"), "2024-01");
+  EXPECT_EQ(Text("Number1Label") + " " + Text("Number6Label"), "2 12");
+  EXPECT_EQ(Text("UnitLabel"), LanguageStr(60));
+
+  // As a request behind the loading mask would.
+  ViewManager::instance()->curView()->UnbindUIEvent();
+  ViewManager::instance()->curView()->BindUIEvent();
+  Tap("RecordToggle2");
+  EXPECT_EQ(Text("Number1Label") + " " + Text("Number6Label"), "5 30");
+  EXPECT_EQ(GetInt(kRecordTypePrefKey), 1);
+  Tap("LastMonthBtn");
+  EXPECT_EQ(Text("DataLabel"), "2023-12");
+  EXPECT_EQ(Text("Number6Label"), "6");
+  EXPECT_FALSE(Shown("TodayMark"));
+  Tap("NextMonthBtn");
+  Tap("NextMonthBtn");
+  EXPECT_EQ(Text("DataLabel"), "2024-02");
+  ExpectTidy();
+}
+
+TEST_F(Menus, TheAnimationTestPlaysWhatIsTypedAndRemembersIt) {
+  LaunchToHome();
+  Tap("ExpAnimTestBtn");
+  Until("ExpAnimTestView", 2);
+  ExpectTidy();
+  Type("AnimInput", "Touch_Wave");
+  Type("ExpInput", "../../Texts/zh_CN");  // a name cannot leave the store
+  Type("CvInput", "../../../../../../etc/hostname");
+  Tap("StartBtn");
+  Wait(0.5);
+  EXPECT_EQ(CharacterManager::instance()->CoachAnimator().CurrentClipName(), "Touch_Wave");
+  Tap("RetrunBtn");
+  Tap("ExpAnimTestBtn");
+  EXPECT_EQ(Text("ExpInput"), "../../Texts/zh_CN");
+  EXPECT_EQ(PlayerUtility::GetString(kKeyLastAnimName), "Touch_Wave");
 }
 
 std::vector<int> Values(const ShapeValues& values) { return {values.All().begin(), values.All().end()}; }
