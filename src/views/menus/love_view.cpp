@@ -10,12 +10,14 @@
 #include "data/config/coach.h"
 #include "data/player/day_key.h"
 #include "data/player/player_data_manager.h"
+#include "engine/host/host.h"
 #include "engine/ui/controls/text_input.h"
 #include "engine/ui/label.h"
 #include "online/net/net_mgr.h"
 #include "online/platform/ads_mgr.h"
 #include "views/common/currency.h"
 #include "views/common/links.h"
+#include "views/common/network_time.h"
 #include "views/common/toast.h"
 #include "views/common/weighted_pick.h"
 #include "views/dialog/tips_view.h"
@@ -90,6 +92,17 @@ void LoveView::BindUIEventListeners() {
                     .cancelLabel = LanguageStr(50)});
   });
   OnTap("RewardBtn", [this] { OnRewardBtn(); });
+}
+
+void LoveView::GetTime() {
+  StopRoutine(m_timeRequest);
+  m_timeRequest =
+      StartRoutine(ViewCommonElement::GetTime([this] { RefreshAdFinishLabel(); }, [this] { GetTime(); }));
+}
+
+void LoveView::OnQQBtn(const SceneObject& button) {
+  CurrentHost().SetClipboard(RequireNamed<Label>(button, "GroupIdLabel").Text());
+  Toast(45);
 }
 
 void LoveView::RefreshAdFinishLabel() {

@@ -17,6 +17,11 @@ class LoveView : public MenuPage {
 
   LoveView() : MenuPage({0.25f, 1.75f, 0, 5, 170, 0, -2}, "Stand_17_00") {}
 
+  // Asks the time service for today, again until it answers, and then reads today's count of adverts.
+  void GetTime();
+  // Copies the group number on a button's "GroupIdLabel".
+  static void OnQQBtn(const SceneObject& button);
+
  private:
   void BeginShowView(const ViewArgs& args) override;
   void BindUIEventListeners() override;
@@ -29,6 +34,7 @@ class LoveView : public MenuPage {
 
   int m_todayWatchAdNumber = 0;
   bool m_gotTodayData = false;
+  RoutineId m_timeRequest = RoutineId::None;
 };
 
 }  // namespace velmo
