@@ -95,6 +95,32 @@ struct Menus : Scenario {
 
 std::string Diamonds(int amount) { return std::to_string(amount) + LanguageStr(43); }
 
+TEST_F(Menus, EveryButtonOfTheHomePageLeadsToAPageThatLeadsBack) {
+  LaunchLoggedIn({"--language", "en"});
+  const std::pair<const char*, const char*> doors[] = {
+      {"SignBtn", "SignView"},
+      {"TaskBtn", "TaskView"},
+      {"RecordBtn", "RecordView"},
+      {"LoveBtn", "LoveView"},
+      {"SetBtn", "SetView"},
+      {"TrainBtn", "TrainReadyView"},
+      {"NewTrainBtn", "SelectCoachView"},
+      {"ReplaceBtn", "FrontCoachView"},
+      {"CoachBtn", "LotteryView"},
+      {"CameraBtn", "CameraView"},
+      {"ExpAnimTestBtn", "ExpAnimTestView"},
+  };
+  for (const auto& [button, page] : doors) {
+    Tap(button);
+    Until(page, 2);
+    Wait(1);
+    ExpectTidy();
+    Tap(Shown("RetrunBtn") ? "RetrunBtn" : "ReturnBtn");
+    Until("MainView", 2);
+    Wait(1);
+  }
+}
+
 TEST_F(Menus, DrawsCompleteACoachAndStopWhenEveryCoachIsOwned) {
   LaunchLoggedIn();
   for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic())
