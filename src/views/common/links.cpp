@@ -25,4 +25,9 @@ void OpenLink(const std::string& url) {
   if (!CurrentHost().OpenLink(url)) Toast(Localized("LinkNotOpened"));
 }
 
+void LeaveFor(const std::string& url) {
+  Toast(44);
+  OpenLink(url);
+}
+
 }  // namespace velmo

@@ -25,5 +25,7 @@ std::string GroupJoinLink(const std::string& key);
 
 // Opens the browser, or says in a toast that there is no link to open.
 void OpenLink(const std::string& url);
+// The same, after a toast that the game is being left for it.
+void LeaveFor(const std::string& url);
 
 }  // namespace velmo

@@ -26,11 +26,6 @@ void Answer(TipsView& dialog, const char* key, int value) {
   dialog.ReturnParent();
 }
 
-void LeaveFor(const std::string& url) {
-  Toast(44);
-  OpenLink(url);
-}
-
 void GoToCoachView(TipsView&) {
   CharacterManager::instance()->GenerateFrontCoach();
   ShowView(ViewType::LotteryView);

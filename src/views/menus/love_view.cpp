@@ -27,18 +27,12 @@ namespace velmo {
 namespace {
 
 using namespace GlobalDefine;
+using ViewCommonElement::DiamondsText;
 
 constexpr int kCodeUsed = 1;
 constexpr int kNoSuchCode = 2;
 
 std::string TodaysAdKey() { return kKeyWatchAdNumber(ViewCommonElement::currentData()); }
-
-std::string Diamonds(int amount) { return std::to_string(amount) + LanguageStr(43); }
-
-void LeaveFor(const std::string& url) {
-  Toast(44);
-  OpenLink(url);
-}
 
 // One line for each thing granted. Ids that the tables lack are left out.
 std::string GrantedItems(const UserCmd::RetGetReward& reply) {
@@ -53,7 +47,7 @@ std::string GrantedItems(const UserCmd::RetGetReward& reply) {
       lines.push_back("\"" + (IsEnglish() ? coach->englishName : coach->name) + "\"" + LanguageStr(53));
     }
   }
-  const std::string reward = reply.Reward != 0 ? Diamonds(reply.Reward) + "\n" : "";
+  const std::string reward = reply.Reward != 0 ? DiamondsText(reply.Reward) + "\n" : "";
   return reward + fmt::format("{}", fmt::join(lines, "\n"));
 }
 
@@ -86,7 +80,7 @@ void LoveView::BindUIEventListeners() {
         [] { LeaveFor(ViewCommonElement::GetRanId(PlayerDataManager::Instance().qqInfoDic)); });
   OnTap("HelpBtn", [] {
     TipsView::Show({.title = LanguageStr(46),
-                    .content = fmt::format("{} {}\n{}{}", LanguageStr(47), Diamonds(kAdReward),
+                    .content = fmt::format("{} {}\n{}{}", LanguageStr(47), DiamondsText(kAdReward),
                                            LanguageStr(48), kAdsPerDay),
                     .confirmLabel = LanguageStr(49),
                     .cancelLabel = LanguageStr(50)});
@@ -127,7 +121,7 @@ void LoveView::WatchAdSuccess() {
       .SetText(fmt::format("{} {} /{}", LanguageStr(39), PlayerUtility::GetInt(TodaysAdKey()), kAdsPerDay));
   ViewCommonElement::CastDiamond(-kAdReward);
   PlaySound(kAward);
-  Toast(LanguageStr(42) + Diamonds(kAdReward));
+  Toast(LanguageStr(42) + DiamondsText(kAdReward));
 }
 
 void LoveView::OnRewardBtn() {

@@ -20,6 +20,7 @@ namespace velmo {
 namespace {
 
 using namespace GlobalDefine;
+using ViewCommonElement::DiamondsText;
 
 constexpr int kOpen = 0;
 constexpr int kDone = 1;
@@ -37,8 +38,6 @@ std::string Unit(int type) {
   if (labelId == 0) return "";
   return IsEnglish() ? " " + LanguageStr(labelId) : LanguageStr(labelId);
 }
-
-std::string Diamonds(int amount) { return std::to_string(amount) + LanguageStr(43); }
 
 }  // namespace
 
@@ -118,10 +117,10 @@ void TaskView::OnGetBtn(int taskId) {
   TaskBarListInitData();
   TipsView::Show({.title = LanguageStr(95),
                   .content = fmt::format("{} {}\n{} {}\n{} {}", IsEnglish() ? task.EnglishName : task.name,
-                                         LanguageStr(96), LanguageStr(97), Diamonds(task.diamondReward),
-                                         LanguageStr(98), Diamonds(kAdBonus)),
-                  .confirmLabel = LanguageStr(99) + Diamonds(kAdBonus),
-                  .cancelLabel = LanguageStr(100) + Diamonds(kAdBonus),
+                                         LanguageStr(96), LanguageStr(97), DiamondsText(task.diamondReward),
+                                         LanguageStr(98), DiamondsText(kAdBonus)),
+                  .confirmLabel = LanguageStr(99) + DiamondsText(kAdBonus),
+                  .cancelLabel = LanguageStr(100) + DiamondsText(kAdBonus),
                   .confirmAction = "DoubleTaskReward"});
 }
 
@@ -137,7 +136,7 @@ void TaskView::WatchAdSuccess(TipsView& dialog) {
   PlayerUtility::AddInt(kKeyWatchTaskAdTotalNumber, 1);
   ViewCommonElement::CastDiamond(-kAdBonus);
   PlaySound(kAward);
-  Toast(LanguageStr(118) + Diamonds(kAdBonus));
+  Toast(LanguageStr(118) + DiamondsText(kAdBonus));
   dialog.ReturnParent();
 }
 
