@@ -46,6 +46,11 @@ struct Menus : Scenario {
     Launch(std::move(options));
     SetInt(kKeyHasAiGraph, 1);
     Wait(1);
+    LogIn();
+  }
+
+  // As the account login page does, and on to the home page.
+  void LogIn() {
     NetworkUpdater& net = *NetworkUpdater::instance();
     const auto await = [this](const std::function<void(std::function<void(int)>)>& request) {
       std::optional<int> state;
@@ -392,8 +397,14 @@ TEST_F(Menus, EverySettingTakesEffectAtOnceAndAgainAfterARestart) {
   expectChosen();
 }
 
-TEST_F(Menus, LoggingOutEndsTheSessionAndAsksForALogin) {
+TEST_F(Menus, LoggingOutEndsTheSessionAndTheNextLoginFindsItAsItWas) {
   LaunchLoggedIn();
+  Tap("SignBtn");
+  Until("SignView", 2);
+  Tap("SignBar/SignBtn");
+  Wait(1);
+  Tap("ConfirmBtn");
+  Tap("ReturnBtn");
   Tap("SetBtn");
   Until("SetView", 2);
   Tap("QuitAcountBtn");
@@ -405,6 +416,12 @@ TEST_F(Menus, LoggingOutEndsTheSessionAndAsksForALogin) {
   } else {
     EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr("TapTapLoginView")));
   }
+
+  LogIn();
+  EXPECT_TRUE(NetMgr::LogicHttp().IsHttpLoginOK);
+  Tap("SignBtn");
+  Until("SignView", 2);
+  EXPECT_TRUE(Shown("SignBar/FinishiSignSprite"));
 }
 
 TEST_F(Menus, TheRecordChartsADayOnAScaleOfSixAndItsButtonsSurviveARebinding) {
