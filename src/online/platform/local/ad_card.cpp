@@ -11,7 +11,6 @@
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/tween.h"
 #include "engine/ui/ui.h"
 
 namespace velmo {
@@ -26,7 +25,6 @@ AdCard& AdCard::Open(Listener listener) {
     card.Close();
   };
   card.ShowTimeLeft();
-  object.Get<Tween>()->PlayForward();
   return card;
 }
 
