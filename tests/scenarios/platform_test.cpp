@@ -9,7 +9,9 @@
 namespace velmo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::Optional;
@@ -162,6 +164,21 @@ TEST_F(Platform, ClosingTheRealNameWindowEndsTheGame) {
   Tap("PlatformConfirmBtn");
   Wait(1);
   EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(Platform, ThePlayerLeavingAndComingBackReachesTheAntiAddictionKit) {
+  Start({});
+  TryLogin(1);
+  Tap("PlatformConfirmBtn");
+  Until("MainView", 5);
+  log.Take(LogLevel::Info);
+  for (const bool paused : {true, false}) {
+    host.Post(PauseEvent{paused});
+    RunFrames();
+  }
+  const std::vector<std::string> lines = log.Take(LogLevel::Info);
+  EXPECT_THAT(lines, Contains(HasSubstr("OnStop.LeaveGame")));
+  EXPECT_THAT(lines, Contains(HasSubstr("防沉迷本地替身：进入游戏")));
 }
 
 }  // namespace
