@@ -1,4 +1,3 @@
-#include <chrono>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -11,7 +10,6 @@
 namespace velmo {
 namespace {
 
-constexpr auto kLoadTime = std::chrono::milliseconds(150);
 constexpr int kRewardAmount = 1;
 constexpr char kRewardName[] = "reward";
 
@@ -70,7 +68,6 @@ class LocalAdNative : public AdNative {
 
   void LoadRewardVideoAd(const AdSlot& slot, std::shared_ptr<RewardVideoAdListener> listener, bool) override {
     m_loaders.emplace_back([listener = std::move(listener), extra = slot.MediaExtra] {
-      std::this_thread::sleep_for(kLoadTime);
       listener->OnRewardVideoAdLoad(std::make_shared<LocalRewardVideoAd>(extra));
     });
   }
@@ -81,9 +78,9 @@ class LocalAdNative : public AdNative {
 
 class LocalAdSdk : public AdSdk {
  public:
-  void InitializeSDK(std::function<void(bool, const std::string&)> callback,
+  void InitializeSDK(const AdAppConfig& app, std::function<void(bool, const std::string&)> callback,
                      const CustomConfiguration&) override {
-    Log::Info("广告本地替身：不联系任何广告网络");
+    Log::Info("广告本地替身：{}（{}）的奖励视频只在本机播放，不联系任何广告网络", app.Name, app.AppId);
     callback(true, "本地替身");
   }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/named.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/label.h"
+#include "engine/ui/tween.h"
 #include "engine/ui/ui.h"
 
 namespace velmo {
@@ -23,14 +24,15 @@ void SignInWindow::Open(const std::string& platform, std::function<void(bool con
   if (const Handle<SignInWindow> earlier = Service<struct Open>().window) earlier->Close(false);
   SceneObject& object = ResourcesManager::instance().InstantiateGameObject("Prefabs/Platform/PlatformSignIn",
                                                                            Ui().Root()->Object());
+  object.Get<Tween>()->PlayForward();
   SignInWindow& window = object.Add<SignInWindow>();
   window.m_answer = std::move(answer);
   Service<struct Open>().window = &window;
 
-  const std::string name = Localized("Platform." + platform);
-  RequireNamed<Label>(object, "PlatformLabel").SetText(Localized("Platform.Local", name));
-  RequireNamed<Label>(object, "TitleLabel").SetText(Localized("Platform.SignInTitle", name));
-  RequireNamed<Label>(object, "ContentLabel").SetText(Localized("Platform.SignInContent", name));
+  for (const char* part : {"Badge", "Title", "Content"}) {
+    RequireNamed<Label>(object, part + std::string("Label"))
+        .SetText(Localized("Platform." + platform + "." + part));
+  }
   for (const auto& [button, confirmed] :
        {std::pair{"PlatformConfirmBtn", true}, {"PlatformCancelBtn", false}}) {
     RequireNamed<Control>(object, button).onClick = [&window, confirmed] {
