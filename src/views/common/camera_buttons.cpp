@@ -31,14 +31,10 @@ struct CameraStates {
 
 CameraStates& States() { return Service<CameraStates>(); }
 
-Handle<SceneObject> SwitchPointGameObject() {
-  return *CharacterManager::instance().*kBodyPoints[States().point].object;
-}
+Handle<SceneObject> SwitchPointGameObject() { return *CharacterManager::instance().*kBodyPoints[States().point].object; }
 
 void RefreshLabels(const SceneObject& page) {
-  const auto show = [&](const char* label, const char* key) {
-    RequireNamed<Label>(page, label).SetText(Localized(key));
-  };
+  const auto show = [&](const char* label, const char* key) { RequireNamed<Label>(page, label).SetText(Localized(key)); };
   show("CameraStateLabel", States().hand ? "Camera.Hand" : "Camera.Auto");
   show("ControlStateLabel", States().follow ? "Camera.Follow" : "Camera.Free");
   show("SwitchlStateLabel", kBodyPoints[States().point].labelKey);

@@ -20,10 +20,8 @@ struct CoachMode {
   void SaveCoachId() const;
 };
 
-inline constexpr CoachMode kTrainMode{GlobalDefine::kKeyTrainModeSeeingCoachId,
-                                      GlobalDefine::kKeyTrainModeUsingCoachId};
-inline constexpr CoachMode kFrontMode{GlobalDefine::kKeyFrontModeSeeingCoachId,
-                                      GlobalDefine::kKeyFrontModeUsingCoachId};
+inline constexpr CoachMode kTrainMode{GlobalDefine::kKeyTrainModeSeeingCoachId, GlobalDefine::kKeyTrainModeUsingCoachId};
+inline constexpr CoachMode kFrontMode{GlobalDefine::kKeyFrontModeSeeingCoachId, GlobalDefine::kKeyFrontModeUsingCoachId};
 inline constexpr CoachMode kNewTrainMode{GlobalDefine::kKeyNewTrainModeSeeingCoachId,
                                          GlobalDefine::kKeyNewTrainModeUsingCoachId, 7};
 
