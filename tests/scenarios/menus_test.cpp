@@ -41,7 +41,6 @@ constexpr char kPassword[] = "stretch-daily";
 
 // The pages off the home page, with a player who is logged in to the game's own server.
 struct Menus : Scenario {
-  // Registers on the first call.
   void LaunchLoggedIn(std::vector<std::string> options = {}) {
     Launch(std::move(options));
     SetInt(kKeyHasAiGraph, 1);
@@ -49,7 +48,7 @@ struct Menus : Scenario {
     LogIn();
   }
 
-  // As the account login page does, and on to the home page.
+  // As the account login page does, and on to the home page. Registers on the first call.
   void LogIn() {
     NetworkUpdater& net = *NetworkUpdater::instance();
     const auto await = [this](const std::function<void(std::function<void(int)>)>& request) {
