@@ -6,6 +6,7 @@
 #include "online/platform/saved_login.h"
 #include "online/platform/sdk_mgr.h"
 #include "scenarios/scenario.h"
+#include "views/common/real_name.h"
 
 namespace velmo {
 namespace {
@@ -175,6 +176,15 @@ TEST_F(Platform, ARestrictedPlayerMayGoOnWithThePageBelow) {
   Wait(0.5);
   EXPECT_EQ(Page(), "MainView");
   EXPECT_TRUE(IsRunning());
+}
+
+TEST_F(Platform, ARealNameCheckStartsTheKitWithoutTapTapAndItsAnswerIsActedOn) {
+  Start({"--anti-addiction-code", "1030"});
+  log.Take(LogLevel::Info);
+  ViewCommonElement::IsRealName("robert");
+  EXPECT_THAT(log.Take(LogLevel::Info), Contains(HasSubstr("TapTap 登录：false")));
+  Until("TipsView", 5);
+  EXPECT_EQ(Text("TitleLabel"), "实名认证");
 }
 
 TEST_F(Platform, ClosingTheRealNameWindowEndsTheGame) {
