@@ -6,6 +6,7 @@
 #include "core/component_types.h"
 #include "data/config/config_manager.h"
 #include "engine/base/file.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/template.h"
 
 namespace velmo {
@@ -63,6 +64,10 @@ ShippedCoach::ShippedCoach(const std::map<std::string, std::string>& resources) 
 void ShippedCoach::Dress(const std::string& costume) {
   Coach().GenerateCharacter(costume, costume.substr(0, costume.find('_')));
   RunFrames();
+}
+
+SkinnedMeshRenderer& ShippedCoach::HeadMesh(std::string_view name) const {
+  return *Head().Require(name).Get<SkinnedMeshRenderer>();
 }
 
 void ShippedCoach::WriteDataFile(const std::string& file, std::string_view content) const {

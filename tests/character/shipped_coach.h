@@ -8,6 +8,8 @@
 
 namespace velmo {
 
+class SkinnedMeshRenderer;
+
 // The coach as the game builds them: the shipped models, tables and costume files, the manager with its
 // props, and a main camera 3 in front of the coach's face. A resource given to the constructor, by its path
 // with extension, is laid over the shipped ones.
@@ -18,6 +20,8 @@ class ShippedCoach : public EngineTest {
   CharacterManager& Coach() const { return *CharacterManager::instance(); }
   SceneObject& Character() const { return *Coach().character; }
   SceneObject& Head() const { return *Coach().head; }
+  // A mesh of the head.
+  SkinnedMeshRenderer& HeadMesh(std::string_view name) const;
 
   // A costume file of the data folder, on the body that its name begins with; "Anna_2_no" is worn by Anna.
   void Dress(const std::string& costume);

@@ -15,10 +15,7 @@ class CoachFace : public ShippedCoach {
  protected:
   CoachFace() { Dress("Anna_1"); }
 
-  SkinnedMeshRenderer& Mesh(std::string_view name) const {
-    return *Head().Require(name).Get<SkinnedMeshRenderer>();
-  }
-  float Weight(std::string_view mesh, int shape) const { return Mesh(mesh).BlendShapeWeight(shape); }
+  float Weight(std::string_view mesh, int shape) const { return HeadMesh(mesh).BlendShapeWeight(shape); }
   template <class Control>
   float& Value(std::string_view name) const {
     return *Head().Get<Control>()->Find(name);
@@ -59,13 +56,13 @@ TEST_F(CoachFace, AValueSetsItsShapeOnEveryMeshThatCarriesItAndTheLastWriterWins
   }
 
   // A value that stays where it is writes nothing more.
-  Mesh("cf_O_face").SetBlendShapeWeight(3, 0);
+  HeadMesh("cf_O_face").SetBlendShapeWeight(3, 0);
   RunFrames(3);
   EXPECT_EQ(Weight("cf_O_face", 3), 0);
 }
 
 TEST_F(CoachFace, TheBlinkTheSmileAndTheFiveVowelsEachMoveTheFaceTheirOwnWay) {
-  const ::velmo::Mesh& face = *Mesh("cf_O_face").mesh;
+  const Mesh& face = *HeadMesh("cf_O_face").mesh;
   const auto faceShape = [](std::string_view name) {
     const bool ofEyes = name == "Def_cl";  // the blink
     for (const ExpressionValue& value : ofEyes ? EyeExpressions() : MouthExpressions()) {
