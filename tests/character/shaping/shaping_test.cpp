@@ -6,6 +6,7 @@
 #include "core/player_utility.h"
 #include "core/preference_keys.h"
 #include "engine/base/file.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace velmo {
 namespace {
@@ -64,6 +65,39 @@ TEST_F(CoachShaping, ASliderSetsItsBoneFromItsRangeWithoutLimitAndWithoutAddingU
       RunFrames();
     }
     EXPECT_NEAR(shape.read(Bone(shape.bone)), shape.expected, 1e-4f) << shape.parameter << " " << shape.value;
+  }
+}
+
+// Where the bones put every vertex of the coach's skinned meshes.
+std::vector<Vec3> Skin(const SceneObject& character) {
+  std::vector<Vec3> skin;
+  for (const Handle<SkinnedMeshRenderer>& mesh : character.GetAllBelow<SkinnedMeshRenderer>()) {
+    for (std::size_t i = 0; i < mesh->mesh->vertices.size(); ++i)
+      skin.push_back(mesh->WorldVertex(i).position);
+  }
+  return skin;
+}
+
+TEST_F(CoachShaping, EverySliderVisiblyMovesTheCoachFromOneEndToTheOther) {
+  Dress("Anna_1_no");
+  for (const bool ofBody : {true, false}) {
+    ShapeValues& values = ofBody ? Body() : Face();
+    for (const ShapeParameter& parameter : values.Parameters()) {
+      if (parameter.effects.empty()) continue;  // kept in the files only
+      const int before = values[parameter.name];
+      values[parameter.name] = 0;
+      RunFrames();
+      const std::vector<Vec3> low = Skin(Character());
+      values[parameter.name] = 100;
+      RunFrames();
+      const std::vector<Vec3> high = Skin(Character());
+      values[parameter.name] = before;
+      float furthest = 0;
+      for (std::size_t i = 0; i < low.size(); ++i)
+        furthest = std::max(furthest, glm::length(high[i] - low[i]));
+      // In units of the scene, in which the coach stands 2.2 tall: 1.5 mm of a real face, 6 mm of a body.
+      EXPECT_GT(furthest, ofBody ? 0.008f : 0.002f) << parameter.name;
+    }
   }
 }
 
