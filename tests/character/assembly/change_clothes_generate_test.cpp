@@ -9,6 +9,7 @@
 #include "data/config/clothes.h"
 #include "engine/animation/spring_bone.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/template.h"
 
 namespace velmo {
 namespace {
@@ -79,7 +80,16 @@ TEST_F(CoachAssembly, ACostumeOnTheSameSkeletonReplacesOnlyMeshHairAndAccessorie
   EXPECT_THAT(NamesOf(Hair()), ElementsAre("HairBack_Anna(Clone)", "HairFront_Anna(Clone)"));
   // The merged mesh keeps the sub-meshes of the five pieces, the skirt and the body apart, and ends in the
   // body's material.
-  EXPECT_EQ(Body().mesh->subMeshes.size(), Body().materials.size());
+  std::size_t subMeshes = 0;
+  for (const char* piece : {"Element/Anna_2_CrewSocks", "Element/Anna_2_Trainers", "Element/Anna_2_BikeShorts",
+                            "Element/Anna_2_Polo", "Element/Anna_2_Wristbands", "Element/Anna_2_PleatedSkirt",
+                            "Base/Anna_2"}) {
+    const auto model = Resources().Require<Template>(std::string("Prefabs/") + piece);
+    for (const Handle<SkinnedMeshRenderer>& mesh : model->Root().GetAllBelow<SkinnedMeshRenderer>())
+      subMeshes += mesh->mesh->subMeshes.size();
+  }
+  EXPECT_EQ(Body().mesh->subMeshes.size(), subMeshes);
+  EXPECT_EQ(Body().materials.size(), subMeshes);
   EXPECT_EQ(Body().materials.back()->name, "Skin_Anna");
 
   const auto onSpine = ChildrenOf(Character().Require("cf_j_spine03"));
