@@ -151,6 +151,20 @@ TEST_F(CoachShaping, AShapeOfThePlayersOwnIsReadButNeverWrittenByABuildAndASaveR
   EXPECT_EQ(ListFiles(settings.dataFolder), files);
 }
 
+TEST_F(CoachShaping, TheOlderSkeletonShapesItsOwnAxes) {
+  SceneObject& skeleton = Build(R"({"name": "Sport_TPose", "ModifyBody": {},
+      "children": [{"name": "cf_j_head"}, {"name": "cf_s_siri_L"}, {"name": "cf_s_siri_R"}, {"name": "cf_s_neck"}]})");
+  ShapeValues& values = skeleton.Get<ModifyBody>()->values;
+  values["ButtAngle"] = 100;
+  values["NeckWidth"] = 100;
+  RunFrames();
+  EXPECT_NEAR(skeleton.LocalScale().y, 0.99963f, 1e-5f);
+  EXPECT_NEAR(skeleton.Require("cf_j_head").LocalScale().x, 1.0065f, 1e-4f);
+  for (const char* side : {"cf_s_siri_L", "cf_s_siri_R"})
+    EXPECT_NEAR(skeleton.Require(side).LocalEuler().x, 30, 1e-3f);
+  EXPECT_FLOAT_EQ(skeleton.Require("cf_s_neck").LocalScale().x, 1.5f);  // width is x on these
+}
+
 TEST_F(CoachShaping, ABoneThatIsMissingIsReportedOnceAndTheOthersStillTakeTheirShape) {
   SceneObject& face = Build(R"({"name": "Face", "ModifyHead": {}, "children": [{"name": "cf_J_FaceBase"}]})");
   ShapeValues& values = face.Get<ModifyHead>()->values;
