@@ -81,9 +81,9 @@ TEST_F(CoachAssembly, ACostumeOnTheSameSkeletonReplacesOnlyMeshHairAndAccessorie
   // The merged mesh keeps the sub-meshes of the five pieces, the skirt and the body apart, and ends in the
   // body's material.
   std::size_t subMeshes = 0;
-  for (const char* piece : {"Element/Anna_2_CrewSocks", "Element/Anna_2_Trainers", "Element/Anna_2_BikeShorts",
-                            "Element/Anna_2_Polo", "Element/Anna_2_Wristbands", "Element/Anna_2_PleatedSkirt",
-                            "Base/Anna_2"}) {
+  for (const char* piece :
+       {"Element/Anna_2_CrewSocks", "Element/Anna_2_Trainers", "Element/Anna_2_BikeShorts",
+        "Element/Anna_2_Polo", "Element/Anna_2_Wristbands", "Element/Anna_2_PleatedSkirt", "Base/Anna_2"}) {
     const auto model = Resources().Require<Template>(std::string("Prefabs/") + piece);
     for (const Handle<SkinnedMeshRenderer>& mesh : model->Root().GetAllBelow<SkinnedMeshRenderer>())
       subMeshes += mesh->mesh->subMeshes.size();
