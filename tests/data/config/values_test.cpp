@@ -37,8 +37,8 @@ TEST_F(CellValues, NumbersMayHaveASignAndBlanksAndAreZeroWhenBad) {
 }
 
 TEST_F(CellValues, AListSkipsEmptyItemsAndEndsAtABadOne) {
-  ExpectParsed<std::vector<int>>({9},
-                                 {{"1|2||3", true, {1, 2, 3}}, {"1|x|3", false, {1}}, {"|", true, {}}, {"", true, {}}});
+  ExpectParsed<std::vector<int>>(
+      {9}, {{"1|2||3", true, {1, 2, 3}}, {"1|x|3", false, {1}}, {"|", true, {}}, {"", true, {}}});
   ExpectParsed<std::vector<std::string>>({"stale"}, {{"a|| |b ", true, {"a", " ", "b "}}});
 }
 
