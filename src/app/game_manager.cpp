@@ -1,5 +1,7 @@
 #include "app/game_manager.h"
 
+#include <algorithm>
+
 #include "character/scenery/scenery.h"
 #include "core/debuger.h"
 #include "core/player_utility.h"
@@ -15,6 +17,7 @@
 #include "online/net/net_mgr.h"
 #include "online/net/net_settings.h"
 #include "online/net/network_updater.h"
+#include "views/view_manager.h"
 
 namespace velmo {
 namespace {
@@ -47,7 +50,7 @@ void HookNetwork() {
   hooks.OnConnectErrorMsg = [] { Log::Error("网络链接错误！！！"); };
 }
 
-void UploadIfPlaying() { PlayerDataManager::Instance().SaveToSever(); }
+void Upload() { PlayerDataManager::Instance().SaveToSever(); }
 
 }  // namespace
 
@@ -75,12 +78,21 @@ void GameManager::OnUpdate() {
   FollowDate();
 }
 
+bool GameManager::OpenLoginView() {
+  constexpr ViewType kWaysIn[] = {ViewType::FirstView, ViewType::LoginView, ViewType::TapTapLoginView,
+                                  ViewType::XiaoMiLoginView};
+  const Handle<ViewManager> views = ViewManager::Existing();
+  return views && views->curView() && std::ranges::count(kWaysIn, views->CurrentType()) > 0;
+}
+
+// Before a page beyond the way in, there is no progress of this run to keep.
 void GameManager::OnPause(bool paused) {
-  if (!paused) UploadIfPlaying();
+  const Handle<ViewManager> views = ViewManager::Existing();
+  if (!paused && views && views->curView() && !OpenLoginView()) Upload();
 }
 
 // The network component comes after this one, and waits for the upload.
-void GameManager::OnQuit() { UploadIfPlaying(); }
+void GameManager::OnQuit() { Upload(); }
 
 // The server turns the archive's day over when it is asked for it.
 void GameManager::FollowDate() {

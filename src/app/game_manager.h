@@ -16,6 +16,9 @@ class GameManager : public SceneSingleton<GameManager> {
 
   void Describe(FieldList& fields) override;
 
+  // Whether the title page or a login page is showing; it opens nothing.
+  static bool OpenLoginView();
+
  private:
   void OnAwake() override;
   void OnStart() override;
