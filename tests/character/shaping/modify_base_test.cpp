@@ -1,5 +1,7 @@
 #include "character/shaping/modify_base.h"
 
+#include <fmt/core.h>
+
 #include <map>
 
 #include "character/coach_test.h"
@@ -47,6 +49,24 @@ TEST_F(CoachTest, EverySliderMovesTheSkinFromOneEndToTheOther) {
       EXPECT_GT(FarthestMove(low, SkinSample(*Coach().character)), kVisible) << parameter.name;
       value = saved;
     }
+  }
+}
+
+// The older skeletons' shaping bones point along y, and their height scales the whole figure.
+TEST_F(CoachTest, EachSkeletonIsShapedAlongItsOwnAxes) {
+  for (const auto& [skeleton, widthAxis] : {std::pair("Sport_TPose", 0), {"Base_Tpose", 2}}) {
+    SceneObject& figure = Build(fmt::format(
+        R"({{"name": "{}", "ModifyBody": {{}}, "children": [{{"name": "cf_s_neck"}}, {{"name": "cf_n_height"}}]}})",
+        skeleton));
+    ModifyBody& body = *figure.Get<ModifyBody>();
+    body.values["NeckWidth"] = 100;
+    body.values["Height"] = 100;
+    RunFrames();
+    TakeWarnings();
+    EXPECT_FLOAT_EQ(figure.Require("cf_s_neck").LocalScale()[widthAxis], 1.5f) << skeleton;
+    const bool older = widthAxis == 0;
+    EXPECT_NEAR((older ? figure : figure.Require("cf_n_height")).LocalScale().y, 1.1285f, 1e-4f) << skeleton;
+    figure.Destroy();
   }
 }
 
