@@ -1,7 +1,6 @@
 #include "app/game_manager.h"
 
-#include <algorithm>
-
+#include "app/platform_plug.h"
 #include "character/scenery/scenery.h"
 #include "core/debuger.h"
 #include "core/player_utility.h"
@@ -63,6 +62,7 @@ void GameManager::OnAwake() {
   HookNetwork();
   Object().Add<NetworkUpdater>();
   Debuger::IsShowLog() = Engine::Current().Settings().debugBuild;
+  StartPlatform();
 }
 
 void GameManager::OnStart() {
@@ -78,21 +78,20 @@ void GameManager::OnUpdate() {
   FollowDate();
 }
 
-bool GameManager::OpenLoginView() {
-  constexpr ViewType kWaysIn[] = {ViewType::FirstView, ViewType::LoginView, ViewType::TapTapLoginView,
-                                  ViewType::XiaoMiLoginView};
-  const Handle<ViewManager> views = ViewManager::Existing();
-  return views && views->curView() && std::ranges::count(kWaysIn, views->CurrentType()) > 0;
-}
-
 // Before a page beyond the way in, there is no progress of this run to keep.
 void GameManager::OnPause(bool paused) {
   const Handle<ViewManager> views = ViewManager::Existing();
   if (!paused && views && views->curView() && !OpenLoginView()) Upload();
+  TellPlatformOfPause(paused);
 }
 
 // The network component comes after this one, and waits for the upload.
 void GameManager::OnQuit() { Upload(); }
+
+void GameManager::OnDestroy() {
+  SceneSingleton::OnDestroy();
+  DisposePlatform();
+}
 
 // The server turns the archive's day over when it is asked for it.
 void GameManager::FollowDate() {

@@ -16,15 +16,13 @@ class GameManager : public SceneSingleton<GameManager> {
 
   void Describe(FieldList& fields) override;
 
-  // Whether the title page or a login page is showing; it opens nothing.
-  static bool OpenLoginView();
-
  private:
   void OnAwake() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnPause(bool paused) override;
   void OnQuit() override;
+  void OnDestroy() override;
 
   void OnBackKey();
   void FollowDate();

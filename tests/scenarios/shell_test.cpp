@@ -1,7 +1,7 @@
 #include "app/developer/json_test.h"
 #include "app/developer/show_fps.h"
 #include "app/developer/vr_test.h"
-#include "app/game_manager.h"
+#include "app/platform_plug.h"
 #include "core/notification.h"
 #include "core/sound/sounds.h"
 #include "core/text/wind_label_manager.h"
@@ -83,13 +83,12 @@ TEST_F(ShellScenario, OnlyAResumeOnAPageBeyondTheWayInUploadsTheArchive) {
       RunFrames();
     }
   };
-  ASSERT_EQ(Page(), "");
-  EXPECT_FALSE(GameManager::OpenLoginView());
+  ASSERT_TRUE(Page().empty() || OpenLoginView()) << "the game opens on " << Page();
   pauseAndResume();
-  EXPECT_EQ(uploads, 0) << "with no page yet";
+  EXPECT_EQ(uploads, 0) << "on the way in";
 
   Open("MainView");
-  EXPECT_FALSE(GameManager::OpenLoginView());
+  EXPECT_FALSE(OpenLoginView());
   pauseAndResume();
   EXPECT_EQ(uploads, 1);
 }
