@@ -60,6 +60,8 @@ TEST_F(Platform, ATapTapPlayerSignsInThroughTheLocalWindowOnceAndThenGoesStraigh
   Tap("PlatformConfirmBtn");
   Until("MainView", 5);
   EXPECT_THAT(code, Optional(200));
+  Wait(0.5);
+  EXPECT_THAT(log.Take(LogLevel::Warning), Contains(HasSubstr("防沉迷登录成功")));
   const std::string openId = SavedLogin::UserName();
   EXPECT_THAT(openId, MatchesRegex("[0-9a-f]{32}"));
   EXPECT_EQ(SavedLogin::Type(), 1);
@@ -142,6 +144,13 @@ TEST_F(Platform, TheAdvertRewardsOnlyAViewingToTheEnd) {
     EXPECT_FALSE(Shown("AdCloseBtn"));
   }
   EXPECT_THAT(verdicts, ElementsAre(true, false));
+
+  Start({"--language", "en"});
+  AdsMgr::Instance().ShowAds(1, [](bool) {});
+  Until(loaded, 5);
+  Wait(1);
+  EXPECT_EQ(Text("CountLabel"), "4 s left");
+  ExpectTidyWindow("AdCard");
 }
 
 TEST_F(Platform, AMinorOutsideTheHoursOfPlayCanOnlyQuit) {

@@ -4,6 +4,7 @@
 
 #include "core/debuger.h"
 #include "engine/base/log.h"
+#include "engine/host/main_thread_queue.h"
 #include "online/platform/local/ad_card.h"
 #include "online/platform/local/stand_ins.h"
 
@@ -62,17 +63,24 @@ class LocalRewardVideoAd : public RewardVideoAd {
 // Loads on a thread of its own, as the kit does.
 class LocalAdNative : public AdNative {
  public:
-  ~LocalAdNative() override {
-    for (std::thread& loader : m_loaders) loader.join();
-  }
+  ~LocalAdNative() override { JoinLoaders(); }
 
   void LoadRewardVideoAd(const AdSlot& slot, std::shared_ptr<RewardVideoAdListener> listener, bool) override {
-    m_loaders.emplace_back([listener = std::move(listener), extra = slot.MediaExtra] {
+    JoinLoaders();  // long done: each only hands over an advert
+    std::shared_ptr<MainThreadQueue> mainThread = MainThreadQueue::Current();
+    mainThread->Expect();
+    m_loaders.emplace_back([listener = std::move(listener), extra = slot.MediaExtra, mainThread] {
       listener->OnRewardVideoAdLoad(std::make_shared<LocalRewardVideoAd>(extra));
+      mainThread->Settle();
     });
   }
 
  private:
+  void JoinLoaders() {
+    for (std::thread& loader : m_loaders) loader.join();
+    m_loaders.clear();
+  }
+
   std::vector<std::thread> m_loaders;
 };
 
