@@ -13,6 +13,9 @@
 #include "engine/base/file.h"
 #include "engine/engine.h"
 #include "engine/host/simulated_host.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
 #include "engine/resource/resource_store.h"
 #include "engine/scene/template.h"
 #include "goal.h"
@@ -33,11 +36,13 @@ double ResidentMegabytes() {
 }
 
 // Each iteration dresses the next coach, round all ten in their first costumes, and ends the frame, when the
-// last coach's pieces are let go. Drawing is off.
-void ChangeOfCoach(benchmark::State& state) {
+// last coach's pieces are let go. With `drawn`, the frame is also drawn, at 1280x720 on whatever GL there
+// is, from a camera that sees the whole coach; that takes the new mesh to the GPU.
+void ChangeOfCoach(benchmark::State& state, bool drawn) {
   SetGoal(state, {.seconds = 50e-3});
   const TemporaryFolder folder;
   SimulatedHost host;
+  host.screenSize = {1280, 720};
   Engine engine(host, {.dataFolder = folder.Path()});
   for (const std::string& file : ListFiles(engine.Settings().packagedFolder)) {
     std::filesystem::copy(engine.Settings().packagedFolder + "/" + file, folder / file);
@@ -46,7 +51,19 @@ void ChangeOfCoach(benchmark::State& state) {
   AddCharacterComponents(Service<ComponentTypes>());
   ConfigManager::instance().Init();
   Resources().Require<Template>("Prefabs/Scene/Coach")->Instantiate();
-  engine.RunFrame();
+  SceneObject& camera = SceneObject::Create("Camera");
+  camera.Add<Camera>();
+  camera.SetLocal({{0, 1, 3.5f}, FromEuler({0, 180, 0})});
+  camera.Add<Light>();
+  Graphics& graphics = Service<Graphics>();
+  const auto runFrame = [&] {
+    engine.RunFrame();
+    if (!drawn) return;
+    graphics.DrawUnseen(true);
+    graphics.DrawFrame();
+    graphics.DrawUnseen(false);
+  };
+  runFrame();
 
   std::vector<std::string> costumes;
   for (const ConfigDataClothes& costume : ConfigDataClothes::id_Dic()) {
@@ -60,7 +77,7 @@ void ChangeOfCoach(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     const std::string& costume = costumes[change % costumes.size()];
     coach.GenerateCharacter(costume, costume.substr(0, costume.find('_')));
-    engine.RunFrame();
+    runFrame();
     slowest = std::max(
         slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     if (++change == kSettlingChanges) settled = ResidentMegabytes();
@@ -69,7 +86,8 @@ void ChangeOfCoach(benchmark::State& state) {
   state.counters["slowest ms"] = slowest;
   state.counters["MB gained after 20"] = ResidentMegabytes() - settled;
 }
-BENCHMARK(ChangeOfCoach)->Unit(benchmark::kMillisecond)->Iterations(kChanges);
+BENCHMARK_CAPTURE(ChangeOfCoach, Undrawn, false)->Unit(benchmark::kMillisecond)->Iterations(kChanges);
+BENCHMARK_CAPTURE(ChangeOfCoach, Drawn, true)->Unit(benchmark::kMillisecond)->Iterations(kChanges);
 
 }  // namespace
 }  // namespace velmo
