@@ -6,7 +6,6 @@
 #include "online/platform/saved_login.h"
 #include "online/platform/sdk_mgr.h"
 #include "scenarios/scenario.h"
-#include "support/eventually.h"
 #include "views/common/real_name.h"
 
 namespace velmo {
@@ -129,19 +128,16 @@ TEST_F(Platform, AnOwnAccountLogsInOnTheAccountChannel) {
 TEST_F(Platform, TheAdvertRewardsOnlyAViewingToTheEnd) {
   Start({});
   Open("MainView");
-  // The advert comes from a thread of its own, in real time, however fast the game's clock runs.
-  const auto loaded = [this] {
-    return Eventually([this] {
-      RunFrames();
-      return dynamic_cast<CsjControl&>(*AdsMgr::Instance().control).rewardAd != nullptr;
-    });
+  // The advert comes from a thread of its own.
+  const auto loaded = [] {
+    return dynamic_cast<CsjControl&>(*AdsMgr::Instance().control).rewardAd != nullptr;
   };
   AdsMgr::Instance().PreLoadAds();
-  ASSERT_TRUE(loaded());
+  Until(loaded, 5);
   std::vector<bool> verdicts;
   for (const double watched : {5.5, 2.0}) {
     AdsMgr::Instance().ShowAds(0, [&](bool rewarded) { verdicts.push_back(rewarded); });
-    ASSERT_TRUE(loaded());
+    Until(loaded, 5);
     Wait(watched);
     ExpectTidyWindow("AdCard");
     Tap("AdCloseBtn");
@@ -152,7 +148,7 @@ TEST_F(Platform, TheAdvertRewardsOnlyAViewingToTheEnd) {
 
   Start({"--language", "en"});
   AdsMgr::Instance().ShowAds(1, [](bool) {});
-  ASSERT_TRUE(loaded());
+  Until(loaded, 5);
   Wait(1);
   EXPECT_EQ(Text("CountLabel"), "4 s left");
   ExpectTidyWindow("AdCard");
