@@ -57,7 +57,7 @@ TEST_F(ServerProgram, EveryAcknowledgedUploadSurvivesAKill) {
   });
   process->Kill();
   threads.clear();
-  ASSERT_TRUE(allUnderWay) << "an uploader was refused before the kill";
+  ASSERT_TRUE(allUnderWay) << "not every uploader had ten uploads acknowledged in time";
 
   Start();
   for (const Uploader& uploader : uploaders) {
