@@ -49,7 +49,10 @@ void HookNetwork() {
   hooks.OnConnectErrorMsg = [] { Log::Error("网络链接错误！！！"); };
 }
 
-void Upload() { PlayerDataManager::Instance().SaveToSever(); }
+// Not before the player has logged in, when the archive on the device is not theirs yet.
+void UploadIfPlaying() {
+  if (ViewManager::instance()->curView() && !OpenLoginView()) PlayerDataManager::Instance().SaveToSever();
+}
 
 }  // namespace
 
@@ -78,15 +81,13 @@ void GameManager::OnUpdate() {
   FollowDate();
 }
 
-// Before a page beyond the way in, there is no progress of this run to keep.
 void GameManager::OnPause(bool paused) {
-  const Handle<ViewManager> views = ViewManager::Existing();
-  if (!paused && views && views->curView() && !OpenLoginView()) Upload();
+  if (!paused) UploadIfPlaying();
   TellPlatformOfPause(paused);
 }
 
 // The network component comes after this one, and waits for the upload.
-void GameManager::OnQuit() { Upload(); }
+void GameManager::OnQuit() { UploadIfPlaying(); }
 
 void GameManager::OnDestroy() {
   SceneSingleton::OnDestroy();
