@@ -3,9 +3,13 @@
 #include "character/assembly/change_clothes_generate.h"
 #include "character/coach_test.h"
 #include "core/player_utility.h"
+#include "core/sound/sounds.h"
 #include "data/config/clothes.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/resource/resource_store.h"
+#include "engine/scene/template.h"
 
 namespace velmo {
 namespace {
@@ -105,6 +109,27 @@ TEST_F(CoachTest, ACostumeWithoutTheFileAskedForIsBuiltWithItsOuterLayer) {
   PlayerUtility::SetInt("Clothes19State", 0);
   Coach().GenerateNewTrainCoach();
   EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1");
+}
+
+TEST_F(CoachTest, AChangeOfLayerLetsTheCoachFinishTheirSentenceAndAnotherCoachCutsIt) {
+  constexpr int kPushUp = 11;
+  Resources().Require<Template>("Prefabs/Scene/Sound")->Instantiate();
+  Dress("LinYue_1");
+  const AudioSource& voice = *Coach().head->Get<AudioSource>();
+  PlayCv("CoachRole1/FinishTrain");
+  RunFrames();
+  ASSERT_TRUE(voice.IsPlaying());
+
+  Coach().PlaySportAnimator("PushUp", kPushUp);
+  RunFrames();
+  EXPECT_EQ(Coach().ccg->clothesName, "LinYue_1_no");
+  EXPECT_TRUE(voice.IsPlaying());
+  Coach().PlayIdleAnimator("Idle");
+  RunFrames();
+  EXPECT_TRUE(voice.IsPlaying());
+
+  Dress("Anna_1");
+  EXPECT_FALSE(voice.IsPlaying());
 }
 
 TEST_F(CoachTest, PropsGoToTheHandsAndSeatsOfTheirExerciseAndAwayAfterIt) {
