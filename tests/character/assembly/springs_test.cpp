@@ -1,7 +1,7 @@
 // The skirt and the hair of a built coach, as their spring bones move them.
 
 #include "character/assembly/character_manager.h"
-#include "character/coach_test.h"
+#include "character/shipped_coach.h"
 #include "engine/animation/animator.h"
 
 namespace velmo {
@@ -32,7 +32,7 @@ std::vector<Swinging> SwingingJoints(const CharacterManager& coach) {
   return joints;
 }
 
-class Springs : public CoachTest {
+class Springs : public ShippedCoach {
  protected:
   // The farthest that any joint moves against its carrier in one frame, over so many seconds, in metres.
   float LargestStep(double seconds) {

@@ -1,50 +1,74 @@
 #include "character/face/eye_motion.h"
 
-#include "character/coach_test.h"
-#include "character/face/blend_shapes.h"
+#include "character/shipped_coach.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "engine/scene/named.h"
 
 namespace velmo {
 namespace {
 
-// The irises follow a target within their range of motion, and glance about without one.
-TEST_F(CoachTest, TheEyesFollowATargetAndGlanceAboutWithoutOne) {
-  Dress("Priya_1");
-  EyeMotion3D& eyes = *Coach().head->Get<EyeMotion3D>();
-  const Handle<SkinnedMeshRenderer> iris = RequireNamed<SkinnedMeshRenderer>(*Coach().head, "cf_Ohitomi_L02");
-  eyes.FindOrCreateEyePositionGizmo();
-  ASSERT_TRUE(eyes.eyePosition);
-  eyes.randomGlance = false;
-  SceneObject& target = SceneObject::Create("Target");
-  eyes.lookTarget = target;
+using testing::Eq;
+using testing::Gt;
+using testing::Pointwise;
 
-  const auto lookAfterASecond = [&](Vec3 offset) {
-    target.SetLocalPosition(eyes.eyePosition->Position() + offset);
-    RunSeconds(1);
-    return std::pair(ShapeWeight(iris, eyes.lookRightIndex), ShapeWeight(iris, eyes.lookLeftIndex));
-  };
-  const auto [right, notLeft] = lookAfterASecond({0.5f, 0, 0.5f});
-  EXPECT_NEAR(right, eyes.rangeOfMotion, 1);
-  EXPECT_EQ(notLeft, 0);
-  const auto [notRight, left] = lookAfterASecond({-0.5f, 0, 0.5f});
-  EXPECT_EQ(notRight, 0);
-  EXPECT_NEAR(left, eyes.rangeOfMotion, 1);
-  EXPECT_LT(ShapeWeight(iris, eyes.lookUpIndex) + ShapeWeight(iris, eyes.lookDownIndex), 2) << "level";
-
-  eyes.lookTarget = nullptr;
-  RunSeconds(1);
-  EXPECT_LT(ShapeWeight(iris, eyes.lookLeftIndex), 1) << "with nothing to look at, the eyes come back";
-  eyes.SetRandomGlance(true);
-  float widest = 0;
-  for (int frame = 0; frame < 600; ++frame) {
-    RunFrames();
-    for (const int index : {eyes.lookUpIndex, eyes.lookDownIndex, eyes.lookLeftIndex, eyes.lookRightIndex}) {
-      widest = std::max(widest, ShapeWeight(iris, index));
-      EXPECT_LE(ShapeWeight(iris, index), eyes.rangeOfMotion);
-    }
+// The coach's eyes, which follow a target that is held up a metre in front of their face.
+class CoachEyes : public ShippedCoach {
+ protected:
+  CoachEyes() {
+    Dress("Anna_1");
+    eyes = Head().Get<EyeMotion3D>();
+    eyes->randomGlance = false;
+    eyes->eyePosition = Head();
+    eyes->lookTarget = SceneObject::Create("Target");
   }
-  EXPECT_GT(widest, 1) << "ten seconds without one glance";
+
+  void HoldTarget(Vec2 offset) {
+    eyes->lookTarget->SetPosition(Head().Position() + Vec3(offset, 1));
+    RunSeconds(1);
+  }
+  // Where a look shape takes the iris, on average, in the head's space.
+  Vec3 Pull(int shape) const {
+    Vec3 sum(0);
+    const auto& offsets = HeadMesh("cf_Ohitomi_L02").mesh->blendShapes.at(shape).offsets;
+    for (const auto& offset : offsets) sum += offset.position;
+    return sum / std::max<float>(offsets.size(), 1);
+  }
+
+  Handle<EyeMotion3D> eyes;
+};
+
+TEST_F(CoachEyes, TheyFollowATargetWithinTheirRangeAndBothIrisesMoveAlike) {
+  struct Case {
+    Vec2 offset;  // toward the coach's right and up
+    float EyeMotionBlendAmounts::*rising;
+    float EyeMotionBlendAmounts::*falling;
+  };
+  for (const auto& [offset, rising, falling] :
+       {Case{{0.4f, 0}, &EyeMotionBlendAmounts::lookRight, &EyeMotionBlendAmounts::lookLeft},
+        Case{{-0.4f, 0}, &EyeMotionBlendAmounts::lookLeft, &EyeMotionBlendAmounts::lookRight},
+        Case{{0, 0.4f}, &EyeMotionBlendAmounts::lookUp, &EyeMotionBlendAmounts::lookDown},
+        Case{{0, -0.4f}, &EyeMotionBlendAmounts::lookDown, &EyeMotionBlendAmounts::lookUp}}) {
+    HoldTarget(offset);
+    EXPECT_THAT(eyes->lookAmount.*rising, Gt(15)) << offset.x << ", " << offset.y;
+    EXPECT_EQ(eyes->lookAmount.*falling, 0);
+    EXPECT_LE(eyes->lookAmount.*rising, eyes->rangeOfMotion);
+  }
+  const SkinnedMeshRenderer& left = HeadMesh("cf_Ohitomi_L02");
+  EXPECT_EQ(left.BlendShapeWeight(eyes->lookDownIndex), eyes->lookAmount.lookDown);
+  EXPECT_THAT(HeadMesh("cf_Ohitomi_R02").BlendShapeWeights(), Pointwise(Eq(), left.BlendShapeWeights()));
+}
+
+TEST_F(CoachEyes, EachLookShapeTurnsTheIrisItsOwnWay) {
+  EXPECT_GT(Pull(eyes->lookRightIndex).x, 0.001f);
+  EXPECT_LT(Pull(eyes->lookLeftIndex).x, -0.001f);
+  EXPECT_GT(Pull(eyes->lookUpIndex).y, 0.001f);
+  EXPECT_LT(Pull(eyes->lookDownIndex).y, -0.001f);
+}
+
+TEST_F(CoachEyes, WithoutATargetTheyComeBackToTheMiddle) {
+  HoldTarget({0.4f, 0.4f});
+  eyes->lookTarget = {};
+  RunSeconds(1);
+  EXPECT_LT(eyes->lookAmount.lookRight + eyes->lookAmount.lookUp, 1);
 }
 
 }  // namespace

@@ -36,5 +36,21 @@ TEST_F(MainThreadQueueTest, WhatArrivesAfterTheGameHasEndedNeverRuns) {
   EXPECT_FALSE(ran);
 }
 
+// A simulated clock runs as fast as frames go, so a frame waits for what another thread has promised to post.
+TEST_F(MainThreadQueueTest, ADrainWaitsForPromisedWorkAndOnlyForThat) {
+  const std::shared_ptr<MainThreadQueue> queue = MainThreadQueue::Current();
+  queue->Drain(60);  // nothing is promised, so nothing is waited for
+
+  bool ran = false;
+  queue->Expect();
+  std::jthread worker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    queue->Post([&] { ran = true; });
+    queue->Settle();
+  });
+  queue->Drain(60);
+  EXPECT_TRUE(ran);
+}
+
 }  // namespace
 }  // namespace velmo
