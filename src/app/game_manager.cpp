@@ -49,10 +49,7 @@ void HookNetwork() {
   hooks.OnConnectErrorMsg = [] { Log::Error("网络链接错误！！！"); };
 }
 
-// Not before the player has logged in, when the archive on the device is not theirs yet.
-void UploadIfPlaying() {
-  if (ViewManager::instance()->curView() && !OpenLoginView()) PlayerDataManager::Instance().SaveToSever();
-}
+void Upload() { PlayerDataManager::Instance().SaveToSever(); }
 
 }  // namespace
 
@@ -81,13 +78,15 @@ void GameManager::OnUpdate() {
   FollowDate();
 }
 
+// Before a page beyond the way in, there is no progress of this run to keep.
 void GameManager::OnPause(bool paused) {
-  if (!paused) UploadIfPlaying();
+  const Handle<ViewManager> views = ViewManager::Existing();
+  if (!paused && views && views->curView() && !OpenLoginView()) Upload();
   TellPlatformOfPause(paused);
 }
 
 // The network component comes after this one, and waits for the upload.
-void GameManager::OnQuit() { UploadIfPlaying(); }
+void GameManager::OnQuit() { Upload(); }
 
 void GameManager::OnDestroy() {
   SceneSingleton::OnDestroy();

@@ -22,6 +22,7 @@ namespace {
 using enum PointerEvent::Phase;
 
 constexpr int kDragFrames = 12;
+constexpr double kLongestCopySeconds = 10;
 
 double MillisecondsOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -181,7 +182,6 @@ void Driver::Open(std::string_view page, std::span<const int> arguments) {
   if (type == ViewType::None) Fail("there is no page \"{}\"", page);
   EnsureStarted();
   // A page shown before the costume files are in the data folder could not dress its coach.
-  constexpr double kLongestCopySeconds = 10;
   const Handle<ReadStreamingAssets> copy = Service<Scene>().Top().GetBelow<ReadStreamingAssets>();
   Until([&] { return !copy || copy->Finished(); }, kLongestCopySeconds);
   ShowView(type, {arguments.begin(), arguments.end()});
