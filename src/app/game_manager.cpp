@@ -1,10 +1,12 @@
 #include "app/game_manager.h"
 
 #include "app/platform_plug.h"
+#include "app/read_streaming_assets.h"
 #include "character/scenery/scenery.h"
 #include "core/debuger.h"
 #include "core/player_utility.h"
 #include "core/text/wind_label_manager.h"
+#include "data/config/clothes_mgr.h"
 #include "data/config/config_manager.h"
 #include "data/config/texts.h"
 #include "data/player/player_data_manager.h"
@@ -16,6 +18,8 @@
 #include "online/net/net_mgr.h"
 #include "online/net/net_settings.h"
 #include "online/net/network_updater.h"
+#include "views/title/first_view.h"
+#include "views/view_manager.h"
 
 namespace velmo {
 namespace {
@@ -34,9 +38,18 @@ void ApplyGraphicsPreferences() {
 
 Date Today() { return LocalDate(static_cast<std::int64_t>(CurrentHost().UnixSeconds())); }
 
-void OnHttpMsgLoadStart() { WindLabelManager::instance()->ShowMask(); }
+// The page that was current when the request went may no longer be.
+void OnHttpMsgLoadStart() {
+  WindLabelManager::instance()->ShowMask();
+  if (const Handle<ViewManager> pages = ViewManager::Existing(); pages && pages->curView())
+    pages->curView()->UnbindUIEvent();
+}
 
-void OnHttpMsgLoadOver() { WindLabelManager::instance()->HideMask(); }
+void OnHttpMsgLoadOver() {
+  WindLabelManager::instance()->HideMask();
+  if (const Handle<ViewManager> pages = ViewManager::Existing(); pages && pages->curView())
+    pages->curView()->BindUIEvent();
+}
 
 void HookNetwork() {
   NetHooks& hooks = Service<NetHooks>();
@@ -48,7 +61,10 @@ void HookNetwork() {
   hooks.OnConnectErrorMsg = [] { Log::Error("网络链接错误！！！"); };
 }
 
-void UploadIfPlaying() { PlayerDataManager::Instance().SaveToSever(); }
+// Not before the player has logged in, when the archive on the device is not theirs yet.
+void UploadIfPlaying() {
+  if (ViewManager::instance()->curView() && !OpenLoginView()) PlayerDataManager::Instance().SaveToSever();
+}
 
 }  // namespace
 
@@ -60,6 +76,9 @@ void GameManager::OnAwake() {
   if (screen.x * 9 < screen.y * 16) uiRoot->fitWidth = true;
   HookNetwork();
   Object().Add<NetworkUpdater>();
+  Object().Get<ReadStreamingAssets>()->onProgress = [](float share) {
+    if (const Handle<FirstView> title = FirstView::Instance()) title->SetProgress(share);
+  };
   Debuger::IsShowLog() = Engine::Current().Settings().debugBuild;
   StartPlatform();
 }
@@ -68,6 +87,7 @@ void GameManager::OnStart() {
   ConfigManager::instance().Init();
   ViewCommonElement::LanguageChangeConfig();
   uiRoot->Object().SetActive(true);
+  ViewManager::instance()->ShowView(ViewType::FirstView);
   m_today = Today();
   ApplyGraphicsPreferences();
 }
@@ -87,6 +107,7 @@ void GameManager::OnQuit() { UploadIfPlaying(); }
 
 void GameManager::OnDestroy() {
   SceneSingleton::OnDestroy();
+  ClothesMgr::Instance().OnDestroy();
   DisposePlatform();
 }
 

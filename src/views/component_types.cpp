@@ -1,14 +1,23 @@
 #include "views/component_types.h"
 
 #include "engine/scene/template.h"
+#include "views/benchmark/ai_graph_view.h"
+#include "views/benchmark/fps.h"
 #include "views/dialog/tips_view.h"
 #include "views/home/camera_view.h"
 #include "views/home/main_view.h"
+#include "views/login/login_view.h"
+#include "views/login/privacy_view.h"
+#include "views/login/real_name_view.h"
+#include "views/login/tap_tap_login_view.h"
+#include "views/login/tap_tap_view.h"
+#include "views/login/xiao_mi_login_view.h"
 #include "views/make/make_view.h"
 #include "views/menus/exp_anim_test_view.h"
 #include "views/menus/record_view.h"
 #include "views/menus/set_view.h"
 #include "views/menus/set_view_toggle.h"
+#include "views/title/first_view.h"
 #include "views/view_manager.h"
 
 namespace velmo {
@@ -18,6 +27,8 @@ void AddViewComponents(ComponentTypes& types) {
   types.Add<MainView, CameraView, MakeView>();
   types.Add<MainView, CameraView>();
   types.Add<SetView, SetViewToggle, RecordView, ExpAnimTestView>();
+  types.Add<FirstView, LoginView, TapTapLoginView, XiaoMiLoginView, PrivacyView, TapTapView, RealNameView>();
+  types.Add<AiGraphView, Fps>();
 }
 
 }  // namespace velmo

@@ -5,11 +5,13 @@
 #include "character/assembly/character_manager.h"
 #include "core/player_utility.h"
 #include "data/player/player_data_manager.h"
+#include "online/platform/sdk_mgr.h"
 #include "views/common/coach_choice.h"
 #include "views/common/links.h"
 #include "views/common/toast.h"
 #include "views/dialog/purchases.h"
 #include "views/dialog/tips_view.h"
+#include "views/title/first_view.h"
 #include "views/view_manager.h"
 
 namespace velmo {
@@ -25,6 +27,19 @@ void Answer(TipsView& dialog, const char* key, int value) {
 void LeaveFor(const std::string& url) {
   Toast(44);
   OpenLink(url);
+}
+
+// The notice has been read: the title page goes on to the version check.
+void NoticeRead(TipsView& dialog, bool again) {
+  if (!again) PlayerUtility::SetInt(kNoticeKey, dialog.PayloadId());
+  dialog.ReturnParent();
+  FirstView::Instance()->OnStreamFinish();
+}
+
+void FixGame(TipsView& dialog) {
+  SDKMgr::Instance().ClearCache();
+  Toast(119);
+  dialog.ReturnParent();
 }
 
 void GoToCoachView(TipsView&) {
@@ -52,6 +67,9 @@ constexpr NamedAction kActions[] = {
     {"Agree", [](TipsView& dialog) { Answer(dialog, kAgreePrefKey, 1); }},
     {"AllXP", [](TipsView& dialog) { Answer(dialog, kKeyXP, 3); }},
     {"NoMan", [](TipsView& dialog) { Answer(dialog, kKeyXP, 1); }},
+    {"NoticeCall", [](TipsView& dialog) { NoticeRead(dialog, true); }},
+    {"UnNoticeCall", [](TipsView& dialog) { NoticeRead(dialog, false); }},
+    {"FixGame", FixGame},
 
     // Purchases.
     {"TrainModeBuyClothes", [](TipsView& dialog) { BuyClothes(dialog, kTrainMode); }},
