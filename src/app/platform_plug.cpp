@@ -7,6 +7,7 @@
 #include "online/platform/sdk_mgr.h"
 #include "views/common/game_entry.h"
 #include "views/common/login_codes.h"
+#include "views/common/toast.h"
 #include "views/dialog/tips_view.h"
 #include "views/view_manager.h"
 
@@ -45,6 +46,7 @@ void HookPlatform() {
   hooks.ShowLoginErrorCode = ViewCommonElement::ShowLoginErrorCode;
   hooks.OnRegisterErrorCode = ViewCommonElement::OnRegisterErrorCode;
   hooks.LoginFail = ViewCommonElement::LoginFail;
+  hooks.Toast = [](int labelId) { Toast(labelId); };
   hooks.IsOnLoginPage = OpenLoginView;
   hooks.ShowDialog = ShowDialog;
 }

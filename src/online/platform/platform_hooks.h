@@ -33,6 +33,8 @@ struct PlatformHooks {
   std::function<void(int state)> ShowLoginErrorCode = [](int) {};
   std::function<void(int state)> OnRegisterErrorCode = [](int) {};
   std::function<void()> LoginFail = [] {};
+  // A row of the label-string table, in the toast.
+  std::function<void(int labelId)> Toast = [](int) {};
   // The title page or a login page is showing.
   std::function<bool()> IsOnLoginPage = [] { return false; };
   std::function<void(const PlatformDialog&)> ShowDialog = [](const PlatformDialog&) {};

@@ -9,11 +9,10 @@ namespace velmo {
 
 PlatformVendors& Vendors() {
   PlatformVendors& vendors = Service<PlatformVendors>();
-  if (std::exchange(vendors.standInsPut, true)) return vendors;
   if (!vendors.tapSdk) vendors.tapSdk = StandIns::MakeTapSdk();
   if (!vendors.antiAddictionKit) vendors.antiAddictionKit = StandIns::MakeAntiAddictionKit();
   if (!vendors.adSdk) vendors.adSdk = StandIns::MakeAdSdk();
-  if (vendors.javaClasses.empty()) StandIns::AddJavaClasses(vendors);
+  if (!std::exchange(vendors.javaClassesPut, true)) StandIns::AddJavaClasses(vendors);
   return vendors;
 }
 

@@ -20,11 +20,11 @@ struct PlatformVendors {
   std::shared_ptr<AdSdk> adSdk;
   // The Android plugins by Java class name, each making its instance.
   std::map<std::string, std::function<std::shared_ptr<JavaObject>()>, std::less<>> javaClasses;
-
-  bool standInsPut = false;
+  // Else the first call adds the stand-in plugins to the classes.
+  bool javaClassesPut = false;
 };
 
-// The first call puts the stand-ins in every place that is still empty.
+// Puts a stand-in in every place that is still empty.
 PlatformVendors& Vendors();
 
 }  // namespace velmo

@@ -20,7 +20,8 @@ RewardVideoAdListenerOf::RewardVideoAdListenerOf(std::weak_ptr<CsjControl> contr
 }
 
 void RewardVideoAdListenerOf::OnError(int code, const std::string& message) {
-  if (const auto control = m_control.lock()) control->OnError(code, message);
+  m_mainThread->Post(
+      [control = m_control, code, message] { Forward(control, &CsjControl::OnError, code, message); });
 }
 
 void RewardVideoAdListenerOf::OnRewardVideoAdLoad(std::shared_ptr<RewardVideoAd> ad) {
@@ -40,11 +41,15 @@ void RewardVideoAdListenerOf::OnRewardVideoAdLoad(std::shared_ptr<RewardVideoAd>
 }
 
 void RewardVideoAdListenerOf::OnRewardVideoCached() {
-  if (const auto control = m_control.lock()) control->OnRewardVideoCached();
+  m_mainThread->Post([control = m_control] {
+    if (const auto live = control.lock()) live->OnRewardVideoCached();
+  });
 }
 
 void RewardVideoAdListenerOf::OnRewardVideoCached(std::shared_ptr<RewardVideoAd> ad) {
-  if (const auto control = m_control.lock()) control->OnRewardVideoCached(ad);
+  m_mainThread->Post([control = m_control, ad = std::move(ad)] {
+    if (const auto live = control.lock()) live->OnRewardVideoCached(ad);
+  });
 }
 
 void RewardAdInteractionListenerOf::OnAdShow() { Forward(m_control, &CsjControl::OnAdShow); }

@@ -16,8 +16,9 @@ class RewardVideoAdListenerOf : public RewardVideoAdListener {
   // On the main thread.
   explicit RewardVideoAdListenerOf(std::weak_ptr<CsjControl> control);
 
+  // These may run on the kit's thread, and hand what they hear to the main thread. A loaded advert gets its
+  // listeners first.
   void OnError(int code, const std::string& message) override;
-  // May run on the kit's thread: sets the advert's listeners there, and hands it to the main thread.
   void OnRewardVideoAdLoad(std::shared_ptr<RewardVideoAd> ad) override;
   void OnExpressRewardVideoAdLoad(std::shared_ptr<RewardVideoAd> /*ad*/) override {}
   void OnRewardVideoCached() override;

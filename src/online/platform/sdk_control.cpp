@@ -33,7 +33,7 @@ void ASdkControl::OnLoginSucceed(const LoginInfo& /*info*/) { Hooks().EnterGame(
 void ASdkControl::OnLoginFail(const LoginInfo& /*info*/) { Hooks().LoginFail(); }
 
 void ASdkControl::OnRegisterSucceed(const LoginInfo& /*info*/, ResultCallback /*callback*/) {
-  Log::Error("帐号已注册成功");
+  Log::Info("帐号已注册成功");
 }
 
 void ASdkControl::OnRegisterFail(int code, const LoginInfo& /*info*/, ResultCallback callback) {

@@ -1,8 +1,6 @@
 #include "online/platform/tap_tap_sdk_control.h"
 
 #include "core/debuger.h"
-#include "core/text/wind_label_manager.h"
-#include "data/config/texts.h"
 #include "online/net/network_updater.h"
 #include "online/platform/platform_hooks.h"
 #include "online/platform/platform_settings.h"
@@ -24,7 +22,7 @@ constexpr int kFirstRefusalText = 129;  // to 133, for the server's states 1 to 
 constexpr int kPlatformLoginFailedText = 134;
 constexpr int kBoundText = 135;
 
-void Toast(int labelId) { WindLabelManager::instance()->PlayText(GlobalDefine::LanguageStr(labelId)); }
+void Toast(int labelId) { Service<PlatformHooks>().Toast(labelId); }
 
 // States 1 to 5 have a text; others are passed over.
 void ExplainRefusal(int state) {
