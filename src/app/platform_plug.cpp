@@ -14,11 +14,11 @@
 namespace velmo {
 namespace {
 
-ViewType PageOf(LoginPage page) {
+ViewType PageOf(ChannelPage page) {
   switch (page) {
-    case LoginPage::TapTap:
+    case ChannelPage::TapTap:
       return ViewType::TapTapLoginView;
-    case LoginPage::XiaoMi:
+    case ChannelPage::XiaoMi:
       return ViewType::XiaoMiLoginView;
     default:
       return ViewType::LoginView;
@@ -40,7 +40,7 @@ void ShowDialog(const PlatformDialog& dialog) {
 
 void HookPlatform() {
   PlatformHooks& hooks = Service<PlatformHooks>();
-  hooks.ShowLoginPage = [](LoginPage page) { ShowView(PageOf(page)); };
+  hooks.ShowLoginPage = [](ChannelPage page) { ShowView(PageOf(page)); };
   hooks.EnterGame = ViewCommonElement::EnterGame;
   hooks.OnCheckUpgradeVersion = ViewCommonElement::OnCheckUpgradeVersion;
   hooks.ShowLoginErrorCode = ViewCommonElement::ShowLoginErrorCode;

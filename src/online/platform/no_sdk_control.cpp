@@ -16,7 +16,7 @@ void NoSdkControl::OnQuickEnterGame(int /*type*/, std::string openId, std::strin
   });
 }
 
-void NoSdkControl::ShowLoginView() { Service<PlatformHooks>().ShowLoginPage(LoginPage::Account); }
+void NoSdkControl::ShowLoginView() { Service<PlatformHooks>().ShowLoginPage(ChannelPage::Account); }
 
 void NoSdkControl::OnTryLogin(LoginInfo info, ResultCallback callback) {
   if (info.OpenId.empty()) return Tell(callback, 1);

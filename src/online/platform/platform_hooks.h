@@ -6,7 +6,7 @@
 namespace velmo {
 
 // The login pages of the three channels.
-enum class LoginPage { Account, TapTap, XiaoMi };
+enum class ChannelPage { Account, TapTap, XiaoMi };
 
 // A confirm dialog asked for by the platform layer. Its actions are the dialog's action names.
 struct PlatformDialog {
@@ -24,7 +24,7 @@ struct PlatformDialog {
 // application fills it before the fronts are made; until then each does nothing.
 struct PlatformHooks {
   // In the place of the current page.
-  std::function<void(LoginPage)> ShowLoginPage = [](LoginPage) {};
+  std::function<void(ChannelPage)> ShowLoginPage = [](ChannelPage) {};
   // The player is in: the home page, or the graphics benchmark until it has run.
   std::function<void()> EnterGame = [] {};
   // Shows the dialog "update or quit" if the server demands a newer game, and says whether it did.

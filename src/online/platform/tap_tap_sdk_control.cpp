@@ -37,7 +37,7 @@ void TapTapSdkControl::Init(bool addict) {
   if (isAddict) TaptapAntiMgr::Instance().Init();
 }
 
-void TapTapSdkControl::ShowLoginView() { Service<PlatformHooks>().ShowLoginPage(LoginPage::TapTap); }
+void TapTapSdkControl::ShowLoginView() { Service<PlatformHooks>().ShowLoginPage(ChannelPage::TapTap); }
 
 void TapTapSdkControl::OnQuickEnterGame(int type, std::string openId, std::string token,
                                         ResultCallback callback) {

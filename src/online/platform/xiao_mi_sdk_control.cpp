@@ -37,7 +37,7 @@ void XiaoMiSdkControl::CallPlugin(const char* method, const std::vector<JavaArg>
   if (javaObject) javaObject->Call(method, args);
 }
 
-void XiaoMiSdkControl::ShowLoginView() { Hooks().ShowLoginPage(LoginPage::XiaoMi); }
+void XiaoMiSdkControl::ShowLoginView() { Hooks().ShowLoginPage(ChannelPage::XiaoMi); }
 
 void XiaoMiSdkControl::OnQuickEnterGame(int type, std::string openId, std::string token,
                                         ResultCallback callback) {

@@ -96,9 +96,9 @@ class PlatformTest : public ClientTest {
     vendors.javaClassesPut = true;
 
     PlatformHooks& hooks = Service<PlatformHooks>();
-    hooks.ShowLoginPage = [this](LoginPage page) {
-      pages.Note("Page", {page == LoginPage::Account  ? "Account"
-                          : page == LoginPage::TapTap ? "TapTap"
+    hooks.ShowLoginPage = [this](ChannelPage page) {
+      pages.Note("Page", {page == ChannelPage::Account  ? "Account"
+                          : page == ChannelPage::TapTap ? "TapTap"
                                                       : "XiaoMi"});
     };
     hooks.EnterGame = [this] { pages.Note("EnterGame"); };

@@ -11,6 +11,7 @@
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
+#include "engine/ui/tween.h"
 #include "engine/ui/ui.h"
 
 namespace velmo {
@@ -18,6 +19,7 @@ namespace velmo {
 AdCard& AdCard::Open(Listener listener) {
   SceneObject& object =
       ResourcesManager::instance().InstantiateGameObject("Prefabs/Platform/AdCard", Ui().Root()->Object());
+  object.Get<Tween>()->PlayForward();
   AdCard& card = object.Add<AdCard>();
   card.m_listener = std::move(listener);
   RequireNamed<Control>(object, "AdCloseBtn").onClick = [&card] {

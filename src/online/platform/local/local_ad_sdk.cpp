@@ -1,4 +1,3 @@
-#include <chrono>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -11,7 +10,6 @@
 namespace velmo {
 namespace {
 
-constexpr auto kLoadTime = std::chrono::milliseconds(150);
 constexpr int kRewardAmount = 1;
 constexpr char kRewardName[] = "reward";
 
@@ -70,7 +68,6 @@ class LocalAdNative : public AdNative {
 
   void LoadRewardVideoAd(const AdSlot& slot, std::shared_ptr<RewardVideoAdListener> listener, bool) override {
     m_loaders.emplace_back([listener = std::move(listener), extra = slot.MediaExtra] {
-      std::this_thread::sleep_for(kLoadTime);
       listener->OnRewardVideoAdLoad(std::make_shared<LocalRewardVideoAd>(extra));
     });
   }

@@ -8,6 +8,7 @@
 #include "engine/scene/named.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/label.h"
+#include "engine/ui/tween.h"
 #include "engine/ui/ui.h"
 
 namespace velmo {
@@ -23,6 +24,7 @@ void SignInWindow::Open(const std::string& platform, std::function<void(bool con
   if (const Handle<SignInWindow> earlier = Service<struct Open>().window) earlier->Close(false);
   SceneObject& object = ResourcesManager::instance().InstantiateGameObject("Prefabs/Platform/PlatformSignIn",
                                                                            Ui().Root()->Object());
+  object.Get<Tween>()->PlayForward();
   SignInWindow& window = object.Add<SignInWindow>();
   window.m_answer = std::move(answer);
   Service<struct Open>().window = &window;
