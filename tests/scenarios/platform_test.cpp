@@ -22,6 +22,7 @@ struct Platform : Scenario {
   void Start(std::vector<std::string> options) {
     Launch(std::move(options));
     PlayerUtility::SetInt(GlobalDefine::kKeyHasAiGraph, 1);
+    PlayerUtility::SetInt(GlobalDefine::kAgreePrefKey, 1);  // so that no dialog of the title page is open
     Wait(1);
   }
 
