@@ -76,6 +76,26 @@ TEST_P(EveryChannel, AFirstRunEndsAtHomeAndTheNextTakesOneTap) {
 
 INSTANTIATE_TEST_SUITE_P(Channels, EveryChannel, testing::Values("account", "taptap", "xiaomi"));
 
+struct PlatformChannel : WayIn, testing::WithParamInterface<const char*> {};
+
+TEST_P(PlatformChannel, ACancelledSignInLeavesTheLoginPageWorking) {
+  ToLoginPage({"--channel", GetParam()});
+  const std::string page = Page();
+  if (page == "TapTapLoginView") Tap("tg_agree");
+  const std::string button = page == "TapTapLoginView" ? "TapTapLoginBtn" : "XiaoMiLoginBtn";
+  Tap(button);
+  Until([this] { return Shown("PlatformCancelBtn"); }, 2);
+  Tap("PlatformCancelBtn");
+  Wait(0.5);
+  Tap(button);
+  Until([this] { return Shown("PlatformConfirmBtn"); }, 2);
+  Tap("PlatformConfirmBtn");
+  Until("AiGraphView", 10);
+  Errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, PlatformChannel, testing::Values("taptap", "xiaomi"));
+
 TEST_F(WayIn, TheFirstRunAsksForConsentAndTheCoachesUntilAnswered) {
   Launch({"--channel", "account", "--language", "en"});
   RunFrames();
