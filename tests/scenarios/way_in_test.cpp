@@ -96,6 +96,19 @@ TEST_P(PlatformChannel, ACancelledSignInLeavesTheLoginPageWorking) {
 
 INSTANTIATE_TEST_SUITE_P(Channels, PlatformChannel, testing::Values("taptap", "xiaomi"));
 
+TEST_F(WayIn, TheTapTapPageLeadsToAnEmptyAccountFormAndBack) {
+  ToLoginPage({"--language", "en"});
+  Until("TapTapLoginView", 5);
+  ExpectTidy();
+  Tap("TapTapLoginBtn");
+  EXPECT_EQ(Text("WindLabel"), "Please read and accept the Privacy Policy and the User Agreement first");
+  Tap("PassWordLoginBtn");
+  Until("LoginView", 1);
+  EXPECT_EQ(Widget("UserNameInput").Get<TextInput>()->Text(), "");
+  Tap("ReturnBtn");
+  Until("TapTapLoginView", 1);
+}
+
 TEST_F(WayIn, TheFirstRunAsksForConsentAndTheCoachesUntilAnswered) {
   Launch({"--channel", "account", "--language", "en"});
   RunFrames();
