@@ -38,7 +38,8 @@ void ApplyGraphicsPreferences() {
 
 Date Today() { return LocalDate(static_cast<std::int64_t>(CurrentHost().UnixSeconds())); }
 
-// The page that was current when the request went may no longer be.
+// While a request is out the current page does not answer; whichever page is current when it ends answers
+// again.
 void OnHttpMsgLoadStart() {
   WindLabelManager::instance()->ShowMask();
   if (const Handle<ViewManager> pages = ViewManager::Existing(); pages && pages->curView())

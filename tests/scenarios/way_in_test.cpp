@@ -275,6 +275,14 @@ TEST_F(WayIn, TheBenchmarkStoresTheFinestLevelThatHoldsAndLetsThePlayerChange) {
   EXPECT_EQ(PlayerUtility::GetInt("HasAiGraph"), 1);
 }
 
+TEST_F(WayIn, AtFiftyFramesASecondNoLevelHolds) {
+  host.frameSeconds = 1.0 / 50;
+  LaunchToHome({"--channel", "account"});
+  EXPECT_EQ(
+      PlayerUtility::GetInt("Graphics") + PlayerUtility::GetInt("Shadow") + PlayerUtility::GetInt("Scene"),
+      0);
+}
+
 TEST_F(WayIn, ALongPlayerIdEndsInAnEllipsisOnTheHomePage) {
   account = "a_rather_long_account_name_for_a_pill";
   LaunchToHome({"--channel", "account", "--language", "en"});

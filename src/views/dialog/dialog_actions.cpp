@@ -30,8 +30,8 @@ void LeaveFor(const std::string& url) {
 }
 
 // The notice has been read: the title page goes on to the version check.
-void NoticeRead(TipsView& dialog, bool again) {
-  if (!again) PlayerUtility::SetInt(kNoticeKey, dialog.PayloadId());
+void NoticeRead(TipsView& dialog, bool showAgain) {
+  if (!showAgain) PlayerUtility::SetInt(kNoticeKey, dialog.PayloadId());
   dialog.ReturnParent();
   FirstView::Instance()->OnStreamFinish();
 }
