@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/ui/probe.h"
 #include "online/net/network_updater.h"
 #include "online/platform/ads_mgr.h"
 #include "online/platform/csj_control.h"
@@ -34,6 +35,13 @@ struct Platform : Scenario {
     Wait(0.5);
   }
 
+  // Nothing on the stand-in's window is cut, clipped, overlapping or too small to tap.
+  void ExpectTidyWindow(std::string_view name) {
+    const Handle<SceneObject> window = SceneObject::FindInScene(name);
+    ASSERT_TRUE(window) << name;
+    EXPECT_THAT(probe::Audit(*window), IsEmpty());
+  }
+
   void QuickEnter() {
     code.reset();
     SDKMgr::Instance().OnTryQuickEnterGame([this](int result) { code = result; });
@@ -47,8 +55,9 @@ TEST_F(Platform, ATapTapPlayerSignsInThroughTheLocalWindowOnceAndThenGoesStraigh
   Start({});
   TryLogin(1);
   Shot("/tmp/plat_signin_zh.png");
-  EXPECT_EQ(Text("TitleLabel"), "用TapTap账号登录");
-  EXPECT_EQ(Text("PlatformLabel"), "本地模拟 · TapTap");
+  EXPECT_EQ(Text("TitleLabel"), "用 TapTap 账号登录");
+  EXPECT_EQ(Text("BadgeLabel"), "本地模拟 · TapTap");
+  ExpectTidyWindow("PlatformSignIn");
   Tap("PlatformConfirmBtn");
   Until("MainView", 5);
   EXPECT_THAT(code, Optional(200));
@@ -76,6 +85,7 @@ TEST_F(Platform, ACancelledSignInAnswersOneAndSendsNothing) {
   Start({"--language", "en"});
   TryLogin(1);
   EXPECT_EQ(Text("TitleLabel"), "Sign in with TapTap");
+  ExpectTidyWindow("PlatformSignIn");
   Tap("PlatformCancelBtn");
   Wait(0.5);
   EXPECT_THAT(code, Optional(1));
@@ -86,7 +96,7 @@ TEST_F(Platform, ACancelledSignInAnswersOneAndSendsNothing) {
 TEST_F(Platform, AXiaomiPlayerSignsInThroughTheLocalPlugin) {
   Start({"--channel", "xiaomi"});
   TryLogin(2);
-  EXPECT_EQ(Text("PlatformLabel"), "本地模拟 · 小米");
+  EXPECT_EQ(Text("BadgeLabel"), "本地模拟 · 小米");
   Tap("PlatformConfirmBtn");
   Until("MainView", 5);
   EXPECT_THAT(code, Optional(200));
@@ -127,7 +137,7 @@ TEST_F(Platform, TheAdvertRewardsOnlyAViewingToTheEnd) {
     AdsMgr::Instance().ShowAds(0, [&](bool rewarded) { verdicts.push_back(rewarded); });
     Until(loaded, 5);
     Wait(watched);
-    EXPECT_TRUE(Shown("AdCloseBtn"));
+    ExpectTidyWindow("AdCard");
     Tap("AdCloseBtn");
     Wait(0.5);
     EXPECT_FALSE(Shown("AdCloseBtn"));

@@ -8,6 +8,12 @@ namespace velmo {
 
 // What the game asks of the advertising kit, in the kit's own terms.
 
+// The product, as the advertising network knows it.
+struct AdAppConfig {
+  std::string AppId;
+  std::string Name;
+};
+
 struct CustomConfiguration {
   bool CanUseWifiState = false;
   bool CanUseLocation = false;
@@ -95,7 +101,8 @@ class AdNative {
 class AdSdk {
  public:
   virtual ~AdSdk() = default;
-  virtual void InitializeSDK(std::function<void(bool ok, const std::string& message)> callback,
+  virtual void InitializeSDK(const AdAppConfig& app,
+                             std::function<void(bool ok, const std::string& message)> callback,
                              const CustomConfiguration& configuration) = 0;
   virtual std::shared_ptr<AdNative> CreateAdNative() = 0;
   virtual void RequestPermissionIfNecessary() = 0;

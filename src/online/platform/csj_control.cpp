@@ -32,6 +32,7 @@ void CsjControl::Init() {
   Debuger::Log("尝试初始化广告sdk....");
   const CustomConfiguration configuration{.Latitude = 19.9, .Longitude = 116.4};
   Vendors().adSdk->InitializeSDK(
+      {.AppId = Service<PlatformSettings>().adAppId, .Name = "Velmo Fit"},
       [](bool ok, const std::string& message) { Debuger::Log("广告sdk初始化: {0} {1}", ok, message); },
       configuration);
 }

@@ -39,7 +39,7 @@ struct FakeAdSdk : AdSdk, AdNative {
     loaders.clear();
   }
 
-  void InitializeSDK(std::function<void(bool, const std::string&)> callback,
+  void InitializeSDK(const AdAppConfig&, std::function<void(bool, const std::string&)> callback,
                      const CustomConfiguration&) override {
     callback(true, "");
   }

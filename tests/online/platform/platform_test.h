@@ -99,7 +99,7 @@ class PlatformTest : public ClientTest {
     hooks.ShowLoginPage = [this](ChannelPage page) {
       pages.Note("Page", {page == ChannelPage::Account  ? "Account"
                           : page == ChannelPage::TapTap ? "TapTap"
-                                                      : "XiaoMi"});
+                                                        : "XiaoMi"});
     };
     hooks.EnterGame = [this] { pages.Note("EnterGame"); };
     hooks.ShowLoginErrorCode = [this](int state) { pages.Note("LoginError", {std::to_string(state)}); };

@@ -78,9 +78,9 @@ class LocalAdNative : public AdNative {
 
 class LocalAdSdk : public AdSdk {
  public:
-  void InitializeSDK(std::function<void(bool, const std::string&)> callback,
+  void InitializeSDK(const AdAppConfig& app, std::function<void(bool, const std::string&)> callback,
                      const CustomConfiguration&) override {
-    Log::Info("广告本地替身：不联系任何广告网络");
+    Log::Info("广告本地替身：{}（{}）的奖励视频只在本机播放，不联系任何广告网络", app.Name, app.AppId);
     callback(true, "本地替身");
   }
 

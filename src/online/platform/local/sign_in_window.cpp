@@ -29,10 +29,10 @@ void SignInWindow::Open(const std::string& platform, std::function<void(bool con
   window.m_answer = std::move(answer);
   Service<struct Open>().window = &window;
 
-  const std::string name = Localized("Platform." + platform);
-  RequireNamed<Label>(object, "PlatformLabel").SetText(Localized("Platform.Local", name));
-  RequireNamed<Label>(object, "TitleLabel").SetText(Localized("Platform.SignInTitle", name));
-  RequireNamed<Label>(object, "ContentLabel").SetText(Localized("Platform.SignInContent", name));
+  for (const char* part : {"Badge", "Title", "Content"}) {
+    RequireNamed<Label>(object, part + std::string("Label"))
+        .SetText(Localized("Platform." + platform + "." + part));
+  }
   for (const auto& [button, confirmed] :
        {std::pair{"PlatformConfirmBtn", true}, {"PlatformCancelBtn", false}}) {
     RequireNamed<Control>(object, button).onClick = [&window, confirmed] {
