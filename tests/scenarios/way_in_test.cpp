@@ -283,6 +283,25 @@ TEST_F(WayIn, AtFiftyFramesASecondNoLevelHolds) {
       0);
 }
 
+TEST_F(WayIn, EveryPageOfTheWayInFitsInBothLanguages) {
+  for (const char* language : {"zh", "en"}) {
+    Launch({"--language", language});
+    Until([this] { return Shown("AnyKeyBtn"); }, 30);
+    if (Page() == "TipsView") Confirm();
+    Wait(0.5);
+    ExpectTidy();
+    for (const char* page : {"TapTapLoginView", "XiaoMiLoginView", "LoginView", "TapTapView", "RealNameView",
+                             "PrivacyView", "PrivacyUserView"}) {
+      Open(page);
+      Wait(0.5);
+      ExpectTidy();
+    }
+    Open("AiGraphView");
+    Until([this] { return Shown("ConfirmBtn"); }, 16);
+    ExpectTidy();
+  }
+}
+
 TEST_F(WayIn, ALongPlayerIdEndsInAnEllipsisOnTheHomePage) {
   account = "a_rather_long_account_name_for_a_pill";
   LaunchToHome({"--channel", "account", "--language", "en"});
