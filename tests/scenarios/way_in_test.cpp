@@ -7,6 +7,7 @@
 #include "engine/ui/sprite.h"
 #include "scenarios/scenario.h"
 #include "server/server.h"
+#include "server/store.h"
 
 namespace velmo {
 namespace {
@@ -252,6 +253,22 @@ TEST_F(WayIn, WhatWasEarnedBeforeQuittingIsThereAtTheNextLogin) {
   Tap("AnyKeyBtn");
   Until("MainView", 10);
   EXPECT_EQ(PlayerUtility::GetInt("Gold"), 777);
+}
+
+TEST_F(WayIn, ComingBackToTheGameUploadsTheArchive) {
+  const auto gold = [this] {
+    int stored = -1;
+    server::Store(folder / "data/server.db").Run([&](server::Records& records) {
+      stored = records.Archive(records.AccountByName(account)->id).Gold;
+    });
+    return stored;
+  };
+  LaunchToHome({"--channel", "account"});
+  PlayerUtility::SetInt("Gold", 321);
+  host.Post(PauseEvent{true});
+  host.Post(PauseEvent{false});
+  Wait(1);
+  EXPECT_EQ(gold(), 321);
 }
 
 TEST_F(WayIn, TheBenchmarkStoresTheFinestLevelThatHoldsAndLetsThePlayerChange) {
