@@ -6,6 +6,7 @@
 #include "core/sound/sounds.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
+#include "engine/ui/tween.h"
 #include "online/net/network_updater.h"
 #include "online/platform/ads_mgr.h"
 #include "online/platform/analytics_mgr.h"
@@ -30,6 +31,15 @@ constexpr float kProgressBefore = 0.3f;
 struct Known {
   Handle<FirstView> instance;
 };
+
+// Until the page goes.
+void Breathe(Tween& tween) {
+  tween.onFinished = [&tween, rising = true]() mutable {
+    rising = !rising;
+    if (rising) tween.PlayForward();
+  };
+  tween.PlayForward();
+}
 
 Tips Unreturnable(Tips tips) {
   tips.returnButton = false;
@@ -128,6 +138,7 @@ void FirstView::Answered() { StopRoutine(std::exchange(m_asking, {})); }
 void FirstView::OnGetTimeFinish() {
   Object().Require("LoadingLabel").SetActive(false);
   Object().Require("AnyKeyBtn").SetActive(true);
+  Breathe(RequireNamed<Tween>(Object(), "Hint"));
   PlayMusic(kFrontBgm);
   if (PlayerUtility::GetInt(kAgreePrefKey, 0) == 0)
     TipsView::Show(Unreturnable(LabelledTips(9, "Agree", "ExitGame")));
