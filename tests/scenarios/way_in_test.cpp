@@ -319,10 +319,13 @@ TEST_F(WayIn, EveryPageOfTheWayInFitsInBothLanguages) {
   }
 }
 
-TEST_F(WayIn, ALongPlayerIdEndsInAnEllipsisOnTheHomePage) {
-  account = "a_rather_long_account_name_for_a_pill";
-  LaunchToHome({"--channel", "account", "--language", "en"});
-  EXPECT_TRUE(Widget("IDLabel").Get<Label>()->IsCut());
+// A platform's open id is long, and has nowhere to break.
+TEST_F(WayIn, ALongPlayerIdEndsInAnEllipsisOnOneLineOfTheHomePage) {
+  LaunchToHome({"--language", "en"});
+  Label& id = *Widget("IDLabel").Get<Label>();
+  EXPECT_TRUE(id.IsCut());
+  EXPECT_LT(id.TextBox().Size().y, 2 * id.FittedSize());
+  EXPECT_GT(id.TextBox().Size().x, 0.75f * id.Where().box.Size().x);
   ExpectTidy();
 }
 
