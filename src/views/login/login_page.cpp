@@ -9,6 +9,7 @@
 #include "online/platform/saved_login.h"
 #include "online/platform/sdk_mgr.h"
 #include "views/common/toast.h"
+#include "views/theme.h"
 #include "views/title/first_view.h"
 #include "views/view_manager.h"
 
@@ -20,7 +21,7 @@ using GlobalDefine::kAgreeKey;
 Toggle& AgreeToggle(const SceneObject& page) { return RequireNamed<Toggle>(page, "tg_agree"); }
 
 std::string Link(const char* target, const std::string& text) {
-  return fmt::format("[FFB24E][url={}]{}[/url][-]", target, text);
+  return Themed(fmt::format("[FFB24E][url={}]{}[/url][-]", target, text));
 }
 
 }  // namespace

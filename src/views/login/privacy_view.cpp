@@ -2,12 +2,26 @@
 
 #include "core/player_utility.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/label.h"
+#include "views/theme.h"
 #include "views/view_manager.h"
 
 namespace velmo {
 void PrivacyView::BeginShowView(const ViewArgs& args) {
   BindView(args);
   RequireNamed<ScrollView>(Object(), "PrivacyScrollView").ScrollToStart();
+  TakeUpTheme();
+}
+
+void PrivacyView::BeginShowViewAsChildView(Handle<ViewBase> parentView, const ViewArgs& args) {
+  ViewBase::BeginShowViewAsChildView(parentView, args);
+  TakeUpTheme();
+}
+
+// Its headings are in the accent.
+void PrivacyView::TakeUpTheme() {
+  Label& text = RequireNamed<Label>(Object(), "TextLabel");
+  text.SetText(Themed(text.Text()));
 }
 
 void PrivacyView::BindUIEventListeners() {

@@ -12,8 +12,10 @@ namespace velmo {
 class PrivacyView : public ViewBase {
   // As a page of its own, which nothing asks for: without the currency bar, and from the top of the text.
   void BeginShowView(const ViewArgs& args) override;
+  void BeginShowViewAsChildView(Handle<ViewBase> parentView, const ViewArgs& args) override;
   void BindUIEventListeners() override;
 
+  void TakeUpTheme();
   // Stores the player's answer, if there is one.
   void Close(std::optional<int> agreed = {});
 };
