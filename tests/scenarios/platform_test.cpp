@@ -61,6 +61,8 @@ TEST_F(Platform, ATapTapPlayerSignsInThroughTheLocalWindowOnceAndThenGoesStraigh
   Tap("PlatformConfirmBtn");
   Until("MainView", 5);
   EXPECT_THAT(code, Optional(200));
+  Wait(0.5);
+  EXPECT_THAT(log.Take(LogLevel::Warning), Contains(HasSubstr("防沉迷登录成功")));
   const std::string openId = SavedLogin::UserName();
   EXPECT_THAT(openId, MatchesRegex("[0-9a-f]{32}"));
   EXPECT_EQ(SavedLogin::Type(), 1);

@@ -24,4 +24,9 @@ void NoSdkControl::OnTryLogin(LoginInfo info, ResultCallback callback) {
   OnLoginToServer(info, std::move(callback));
 }
 
+void NoSdkControl::TryLoginAgain(int /*loginType*/, int state, ResultCallback uiEvent) {
+  Service<PlatformHooks>().ShowLoginErrorCode(state);
+  Tell(uiEvent, state);
+}
+
 }  // namespace velmo

@@ -14,6 +14,8 @@ class NoSdkControl : public ASdkControl {
   void OnApplicationStop() override {}
   void OnApplicationResume() override {}
   void OnDispose() override {}
+  // An account that the server does not know is told like any other refusal, so that the page hears of it.
+  void TryLoginAgain(int loginType, int state, ResultCallback uiEvent) override;
 };
 
 }  // namespace velmo

@@ -13,7 +13,7 @@ struct PlatformSettings {
 
   std::string tapTapClientId = "9TKE22P8QHrnnZwYVc";
   std::string tapTapClientToken = "Qm7tLzR2pXcV9nYbH4dKfW8sJ3gTaE6uPq5NvBxZ";
-  std::string tapTapServerUrl = "https://9tke22p8.cloud.tds1.tapapis.cn";
+  std::string tapTapServerUrl = "https://tds.velmo.invalid";  // the local stand-in calls nothing
   std::string xiaoMiAppId = "7311948506437185120";
   std::string xiaoMiAppKey = "8160937415286";
   // Every platform user is registered on the user server with it.

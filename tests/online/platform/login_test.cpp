@@ -126,12 +126,13 @@ TEST_F(Login, ARefusalIsToldAndPassedOnAndTheSavedLoginStays) {
   EXPECT_EQ(SavedLogin::Type(), 0);
 }
 
-TEST_F(Login, AnUnknownAccountErasesTheSavedLoginAndOwnAccountsSayNoMore) {
+// The page unbinds its buttons while it waits: it must hear of an unknown name, or it stays dead.
+TEST_F(Login, AnUnknownAccountErasesTheSavedLoginAndIsToldToThePage) {
   Start(PackType::Account);
   SavedLogin::Save(Account("nobody", "whatever"));
-  EXPECT_EQ(TryLogin(Account("nobody", "whatever")), std::nullopt);
+  EXPECT_EQ(TryLogin(Account("nobody", "whatever")), 4);
   EXPECT_FALSE(SavedLogin::Exists());
-  EXPECT_THAT(pages.Take(), IsEmpty());
+  EXPECT_THAT(pages.Take(), ElementsAre("LoginError(4)"));
 }
 
 TEST_F(Login, APendingUpgradeStopsTheLoginAtTheUpdateDialog) {

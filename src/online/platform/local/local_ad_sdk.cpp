@@ -62,17 +62,21 @@ class LocalRewardVideoAd : public RewardVideoAd {
 // Loads on a thread of its own, as the kit does.
 class LocalAdNative : public AdNative {
  public:
-  ~LocalAdNative() override {
-    for (std::thread& loader : m_loaders) loader.join();
-  }
+  ~LocalAdNative() override { JoinLoaders(); }
 
   void LoadRewardVideoAd(const AdSlot& slot, std::shared_ptr<RewardVideoAdListener> listener, bool) override {
+    JoinLoaders();  // long done: each only hands over an advert
     m_loaders.emplace_back([listener = std::move(listener), extra = slot.MediaExtra] {
       listener->OnRewardVideoAdLoad(std::make_shared<LocalRewardVideoAd>(extra));
     });
   }
 
  private:
+  void JoinLoaders() {
+    for (std::thread& loader : m_loaders) loader.join();
+    m_loaders.clear();
+  }
+
   std::vector<std::thread> m_loaders;
 };
 
