@@ -271,6 +271,22 @@ TEST_F(WayIn, ComingBackToTheGameUploadsTheArchive) {
   EXPECT_EQ(gold(), 321);
 }
 
+TEST_F(WayIn, ProgressFollowsAnAccountToAnotherDataFolder) {
+  const std::string url = Serve({});
+  LaunchToHome({"--server", url, "--channel", "account"});
+  PlayerUtility::SetInt("Gold", 640);
+
+  adjust = [this](LaunchSettings& settings) { settings.engine.dataFolder = folder / "elsewhere"; };
+  ToLoginPage({"--server", url, "--channel", "account"});
+  Until("LoginView", 5);
+  Tap("tg_agree");
+  Type("UserNameInput", account);
+  Type("PassWordInput", password);
+  Tap("LoginBtn");
+  Until("AiGraphView", 10);
+  EXPECT_EQ(PlayerUtility::GetInt("Gold"), 640);
+}
+
 TEST_F(WayIn, TheBenchmarkStoresTheFinestLevelThatHoldsAndLetsThePlayerChange) {
   ToLoginPage({"--channel", "account"});
   Until("LoginView", 5);
