@@ -5,9 +5,11 @@
 #include "engine/ui/controls/text_input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui.h"
 #include "scenarios/scenario.h"
 #include "server/server.h"
 #include "server/store.h"
+#include "views/benchmark/fps.h"
 
 namespace velmo {
 namespace {
@@ -314,6 +316,19 @@ TEST_F(WayIn, AtFiftyFramesASecondNoLevelHolds) {
   EXPECT_EQ(
       PlayerUtility::GetInt("Graphics") + PlayerUtility::GetInt("Shadow") + PlayerUtility::GetInt("Scene"),
       0);
+}
+
+TEST_F(WayIn, TheFrameRateMeterShowsWhatItPublishes) {
+  Launch();
+  RunFrames();
+  SceneObject& meter = SceneObject::Create("Meter", Ui().Root()->Object());
+  meter.SetActive(false);
+  meter.Add<Fps>().isOn = true;
+  meter.SetActive(true);
+  Wait(1.1);
+  EXPECT_FLOAT_EQ(Fps::fps(), 60);
+  EXPECT_EQ(Text("Meter/FpsLabel"), "60.00FPS");
+  EXPECT_EQ(Text("Meter/PingLabel"), "Ping : None");
 }
 
 TEST_F(WayIn, EveryPageOfTheWayInFitsInBothLanguages) {
