@@ -16,7 +16,8 @@ void ShowButtons() {
   const std::string page = R"({"UiRoot": "UIAtlas/UI0/Atlas0", "Grid": {"columns": 10, "cell": [0, 170]}})";
   SceneObject& root = Template::Decode({"Page", ".json", page})->Instantiate();
   for (int i = 0; i < 60; ++i) {
-    const SceneObject& button = Resources().Require<Template>("Prefabs/Widgets/TileButton")->Instantiate(root);
+    const SceneObject& button =
+        Resources().Require<Template>("Prefabs/Widgets/TileButton")->Instantiate(root);
     button.GetBelow<Icon>()->SetName("fitness_center");
     button.GetBelow<Label>()->SetText("训练 " + std::to_string(i));
   }

@@ -97,6 +97,10 @@ void AddLinkOptions(CLI::App& app, LinkSettings& links) {
   add("--product-link", links.yoga, "The shop's featured product");
   add("--sponsor-link", links.sponsor, "The sponsorship page");
   add("--time-service", links.timeService, "The public time service");
+  add("--contact-link", links.contact, "Where players write to the makers");
+  app.add_option("--sponsor-group-marker", links.sponsorGroupMarker,
+                 "A sponsors' group that means the sponsorship page is not offered")
+      ->group("Links");
 }
 
 void AddScriptOptions(CLI::App& app, LaunchSettings& settings) {

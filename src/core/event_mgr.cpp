@@ -4,12 +4,14 @@
 
 namespace velmo {
 
-void EventMgr::Register(const std::string& name, Component& owner, std::function<void(const Arguments&)> handler) {
+void EventMgr::Register(const std::string& name, Component& owner,
+                        std::function<void(const Arguments&)> handler) {
   m_entries[name].push_back({owner, std::move(handler)});
 }
 
 void EventMgr::Unregister(const std::string& name, Component& owner) {
-  std::erase_if(m_entries[name], [&](const Entry& entry) { return !entry.owner || entry.owner.Get() == &owner; });
+  std::erase_if(m_entries[name],
+                [&](const Entry& entry) { return !entry.owner || entry.owner.Get() == &owner; });
 }
 
 void EventMgr::Fire(const std::string& name, const Arguments& arguments) {

@@ -51,13 +51,16 @@ bool MayJoin(const Cell& cell, EventId event, const Listener& listener, bool app
     return false;
   }
   if (!append && WarningsAreOn()) {
-    Log::Warning("Notification.AddListener({0}, {1})已经存在！如果您是要添加一个委托而不是替换，请把append设置为true",
-                 channel, event.id);
+    Log::Warning(
+        "Notification.AddListener({0}, {1})已经存在！如果您是要添加一个委托而不是替换，请把append设置为true",
+        channel, event.id);
   }
   const Listener& old = cell.front();
   if (old.Kind() == listener.Kind()) return true;
-  Log::Error("Notification之前的已经有监听者，且与现在的参数不一致【{0}{1}】 之前监听者为【{2}{3}】新增加的监听者【{4}{5}】",
-             channel, event.id, old.TargetName(), old.KindName(), listener.TargetName(), listener.KindName());
+  Log::Error(
+      "Notification之前的已经有监听者，且与现在的参数不一致【{0}{1}】 "
+      "之前监听者为【{2}{3}】新增加的监听者【{4}{5}】",
+      channel, event.id, old.TargetName(), old.KindName(), listener.TargetName(), listener.KindName());
   return false;
 }
 
@@ -97,9 +100,9 @@ void Deliver(EventId event, const std::type_info& kind, const void* payload) {
         NameOf(event.channel), event.id);
   }
   if (cell->front().Kind() != kind) {
-    throw BroadcastException(
-        fmt::format("Push message【{0}】【{1}】 but listeners have a different signature than the broadcaster.",
-                    NameOf(event.channel), event.id));
+    throw BroadcastException(fmt::format(
+        "Push message【{0}】【{1}】 but listeners have a different signature than the broadcaster.",
+        NameOf(event.channel), event.id));
   }
   for (const Listener& listener : Cell(*cell)) {  // a copy, because listeners add and remove listeners
     if (!listener.IsGone()) listener.Call(payload);

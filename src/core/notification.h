@@ -10,8 +10,8 @@
 #include "engine/base/error.h"
 #include "engine/scene/component.h"
 
-// The event hub, where components that must not know each other meet. A push calls the cell's listeners before
-// it returns. Main thread only.
+// The event hub, where components that must not know each other meet. A push calls the cell's listeners
+// before it returns. Main thread only.
 //
 //   Notification::AddListener(SoundsEvent::PlayMusic, {this, &SoundsManager::OnPlayMusic});
 //   Notification::Push(SoundsEvent::PlayMusic, "FrontBgm");
@@ -59,7 +59,9 @@ class Listener {
     static_assert(sizeof operation <= sizeof m_operation);
     std::memcpy(m_operation.data(), &operation, sizeof operation);
     m_kind = &typeid(Payload<Args...>);
-    m_call = [=](const void* payload) { std::apply(callable, *static_cast<const Payload<Args...>*>(payload)); };
+    m_call = [=](const void* payload) {
+      std::apply(callable, *static_cast<const Payload<Args...>*>(payload));
+    };
   }
 
   std::optional<Handle<Component>> m_target;

@@ -18,7 +18,9 @@ std::string kKeyCourseIsLocked(int courseId) { return fmt::format("Course{}Locke
 
 std::string kKeyCourseFinishNumber(int courseId) { return fmt::format("Course{}FinishNumber", courseId); }
 
-std::string kKeyNewCourseFinishNumber(int courseId) { return fmt::format("NewCourse{}FinishNumber", courseId); }
+std::string kKeyNewCourseFinishNumber(int courseId) {
+  return fmt::format("NewCourse{}FinishNumber", courseId);
+}
 
 std::string kUseDefaultOrMake(std::string_view body) { return fmt::format("UseDefaultOrMake{}", body); }
 
@@ -30,8 +32,12 @@ std::string kKeyWatchAdNumber(std::string_view day) { return fmt::format("WatchA
 
 std::string kKeyWatchTaskAdNumber(std::string_view day) { return fmt::format("WatchTaskAdNumber{}", day); }
 
-std::string kKeyTaskState(int taskId, std::string_view day) { return fmt::format("TaskState{}_{}", taskId, day); }
+std::string kKeyTaskState(int taskId, std::string_view day) {
+  return fmt::format("TaskState{}_{}", taskId, day);
+}
 
-std::string kKeyTaskProgress(int taskId, std::string_view day) { return fmt::format("TaskProgress{}_{}", taskId, day); }
+std::string kKeyTaskProgress(int taskId, std::string_view day) {
+  return fmt::format("TaskProgress{}_{}", taskId, day);
+}
 
 }  // namespace velmo::GlobalDefine

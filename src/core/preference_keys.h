@@ -3,17 +3,18 @@
 #include <string>
 #include <string_view>
 
-// The keys of the preference store. Values are integers unless said otherwise; a lock is 1 while it is locked.
+// The keys of the preference store. Values are integers unless said otherwise; a lock is 1 while it is
+// locked.
 namespace velmo::GlobalDefine {
 
 // Settings.
-inline constexpr char kLanguageKey[] = "Language";  // 0 Chinese, 1 English
+inline constexpr char kLanguageKey[] = "Language";      // 0 Chinese, 1 English
 inline constexpr char kGraphicsPrefKey[] = "Graphics";  // 1: the post effect is on
-inline constexpr char kScenePrefKey[] = "Scene";  // 1 gym and art scene, 2 show scene, else art scene
+inline constexpr char kScenePrefKey[] = "Scene";        // 1 gym and art scene, 2 show scene, else art scene
 inline constexpr char kShadowPrefKey[] = "Shadow";
 inline constexpr char kCharacterPrefKey[] = "Character";  // 1: the coach's head follows the camera
-inline constexpr char kCameraPrefKey[] = "Camera";  // 1: the camera follows the gyroscope
-inline constexpr char kUIPrefKey[] = "UI";  // the colour theme
+inline constexpr char kCameraPrefKey[] = "Camera";        // 1: the camera follows the gyroscope
+inline constexpr char kUIPrefKey[] = "UI";                // the colour theme
 inline constexpr char kOutLineKey[] = "OutLine";
 inline constexpr char kSubtitleKey[] = "Subtitle";
 inline constexpr char kMusicVolumePrefKey[] = "MusicVolume";  // the three levels run from 0 to 3
@@ -34,21 +35,21 @@ inline constexpr char kKeyTaskFinishTotalNum[] = "TaskFinishTotalNum";
 inline constexpr char kKeyWatchLoveAdTotalNumber[] = "WatchLoveAdTotalNumber";
 inline constexpr char kKeyWatchTaskAdTotalNumber[] = "WatchTaskAdTotalNumber";
 inline constexpr char kLotteyNumberPrefKey[] = "LotteyNumber";  // card draws
-inline constexpr char kKeyThisTrainTime[] = "ThisTrainTime";  // seconds of the last workout
-inline constexpr char kKeyFirstDay[] = "FirstDay";  // text: a day key
-inline constexpr char ggkssj[] = "ggkssj";  // real seconds since launch when an advert began
+inline constexpr char kKeyThisTrainTime[] = "ThisTrainTime";    // seconds of the last workout
+inline constexpr char kKeyFirstDay[] = "FirstDay";              // text: a day key
+inline constexpr char ggkssj[] = "ggkssj";      // real seconds since launch when an advert began
 inline constexpr char ggjlffsj[] = "ggjlffsj";  // the same, when its reward was granted
 
 // What the player has seen or answered.
-inline constexpr char kKeyXP[] = "XP";  // the coach gender preferred; 0 until asked
+inline constexpr char kKeyXP[] = "XP";                  // the coach gender preferred; 0 until asked
 inline constexpr char kKeyHasAiGraph[] = "HasAiGraph";  // the graphics benchmark has run
 inline constexpr char kIsNoCorseTrain[] = "IsNoCorseTrain";
 inline constexpr char kIsNoCorseNewTrain[] = "IsNoCorseNewTrain";
 inline constexpr char kIsNoInterTrain[] = "IsNoInterTrain";
 inline constexpr char kIsNoChat[] = "IsNoChat";
 inline constexpr char kZhoubianPrefKey[] = "Zhoubian";  // the merchandise entry
-inline constexpr char kAgreeKey[] = "PrivateAgree";  // the privacy terms
-inline constexpr char kAgreePrefKey[] = "Agree";  // the title page's consent dialog
+inline constexpr char kAgreeKey[] = "PrivateAgree";     // the privacy terms
+inline constexpr char kAgreePrefKey[] = "Agree";        // the title page's consent dialog
 inline constexpr char kNoticeKey[] = "kNoticeKey";
 
 // Choices, as row ids: the one in use and the one being browsed.
@@ -63,10 +64,10 @@ inline constexpr char kKeySelectCourseModeSeeingMaleCourseId[] = "KeySelectCours
 inline constexpr char kKeySelectCourseModeSeeingFeMaleCourseId[] = "KeySelectCourseModeSeeingFeMaleCourseId";
 
 // The saved login.
-inline constexpr char kKeyUserName[] = "UserName";  // text
-inline constexpr char kKeyPassWord[] = "PassWord";  // text, only ever stored encrypted
+inline constexpr char kKeyUserName[] = "UserName";      // text
+inline constexpr char kKeyPassWord[] = "PassWord";      // text, only ever stored encrypted
 inline constexpr char kKeyLoginState[] = "LoginState";  // the login type
-inline constexpr char kFirst[] = "kFirst";  // flag: the first run's clean-up is done
+inline constexpr char kFirst[] = "kFirst";              // flag: the first run's clean-up is done
 
 // Texts last typed on the animation test page.
 inline constexpr char kKeyLastAnimName[] = "LastAnimName";
@@ -85,7 +86,7 @@ std::string kKeyNewCourseFinishNumber(int courseId);
 std::string kUseDefaultOrMake(std::string_view body);  // 1: the player's own shape
 
 // One for each day, "yyyyMMdd".
-std::string kKeyDataTrainTime(std::string_view day);  // seconds
+std::string kKeyDataTrainTime(std::string_view day);    // seconds
 std::string kKeyDataTrainNumber(std::string_view day);  // repetitions that the motion sensor counted
 std::string kKeyWatchAdNumber(std::string_view day);
 std::string kKeyWatchTaskAdNumber(std::string_view day);

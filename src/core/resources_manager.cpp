@@ -4,7 +4,8 @@
 
 namespace velmo {
 
-SceneObject& ResourcesManager::InstantiateGameObject(std::string_view path, Handle<SceneObject> parent) const {
+SceneObject& ResourcesManager::InstantiateGameObject(std::string_view path,
+                                                     Handle<SceneObject> parent) const {
   const std::shared_ptr<Template> original = LoadExpected<Template>(path);
   if (!original) Fail("there is no template {} to copy", path);
   SceneObject& copy = original->Instantiate(parent);

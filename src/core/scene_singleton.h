@@ -15,7 +15,8 @@ class SceneSingleton : public Component {
   static Handle<T> instance() {
     Handle<T>& known = Service<Known>().instance;
     if (!known) known = Service<Scene>().Top().GetBelow<T>();
-    if (!known && !Engine::Current().Settings().debugBuild) Log::Error("{} 没有实例化！", TypeName(typeid(T)));
+    if (!known && !Engine::Current().Settings().debugBuild)
+      Log::Error("{} 没有实例化！", TypeName(typeid(T)));
     return known;
   }
 

@@ -5,11 +5,18 @@
 #include "training/choice/select_coach_view.h"
 #include "training/choice/select_course_view.h"
 #include "training/choice/train_ready_view.h"
+#include "training/explain/sport_express_test_view.h"
+#include "training/explain/sport_express_view.h"
+#include "training/interaction/interaction_express_view.h"
+#include "training/interaction/interaction_result_view.h"
+#include "training/interaction/interaction_train_view.h"
 
 namespace velmo {
 
 void AddTrainingComponents(ComponentTypes& types) {
   types.Add<TrainReadyView, SelectCoachView, SelectCourseView, FrontCoachView>();
+  types.Add<SportExpressView, SportExpressTestView>();
+  types.Add<InteractionTrainView, InteractionExpressView, InteractionResultView>();
 }
 
 }  // namespace velmo

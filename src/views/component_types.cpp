@@ -14,9 +14,13 @@
 #include "views/login/xiao_mi_login_view.h"
 #include "views/make/make_view.h"
 #include "views/menus/exp_anim_test_view.h"
+#include "views/menus/lottery_view.h"
+#include "views/menus/love_view.h"
 #include "views/menus/record_view.h"
 #include "views/menus/set_view.h"
 #include "views/menus/set_view_toggle.h"
+#include "views/menus/sign_view.h"
+#include "views/menus/task_view.h"
 #include "views/title/first_view.h"
 #include "views/view_manager.h"
 
@@ -29,6 +33,7 @@ void AddViewComponents(ComponentTypes& types) {
   types.Add<SetView, SetViewToggle, RecordView, ExpAnimTestView>();
   types.Add<FirstView, LoginView, TapTapLoginView, XiaoMiLoginView, PrivacyView, TapTapView, RealNameView>();
   types.Add<AiGraphView, Fps>();
+  types.Add<LotteryView, LoveView, TaskView, SignView>();
 }
 
 }  // namespace velmo

@@ -23,7 +23,8 @@ void ViewBase::Describe(FieldList& fields) {
 
 Handle<Panel> ViewBase::panel() const {
   const auto panels = Object().GetAllBelow<Panel>(Inactive::Include);
-  const auto front = std::ranges::max_element(panels, {}, [](const Handle<Panel>& one) { return one->depth; });
+  const auto front =
+      std::ranges::max_element(panels, {}, [](const Handle<Panel>& one) { return one->depth; });
   return front == panels.end() ? nullptr : *front;
 }
 

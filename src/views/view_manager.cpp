@@ -59,7 +59,6 @@ void ViewManager::ShowAttachView(ViewBase& view, const ViewArgs& args) {
   view.m_attachView->BeginShowView(args);
 }
 
-
 void ViewManager::HideChain(ViewBase& view, const ViewBase& spared) {
   const Handle<ViewBase> parent = std::exchange(view.m_parentView, nullptr);
   if (parent && parent.Get() != &spared) HideChain(*parent, spared);
@@ -70,7 +69,8 @@ ViewBase& ViewManager::GetView(ViewType type) {
   Handle<ViewBase>& view = m_views[type];
   if (view) return *view;
 
-  SceneObject& object = ResourcesManager::instance().InstantiateGameObject(ViewDefine::TemplatePath(type), Object());
+  SceneObject& object =
+      ResourcesManager::instance().InstantiateGameObject(ViewDefine::TemplatePath(type), Object());
   object.SetActive(false);
   view = object.Get<ViewBase>();
   view->m_type = type;

@@ -53,6 +53,8 @@ class ViewManager : public SceneSingleton<ViewManager> {
 };
 
 // What nearly every button does.
-inline void ShowView(ViewType type, const ViewArgs& args = {}) { ViewManager::instance()->ShowView(type, args); }
+inline void ShowView(ViewType type, const ViewArgs& args = {}) {
+  ViewManager::instance()->ShowView(type, args);
+}
 
 }  // namespace velmo

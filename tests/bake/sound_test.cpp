@@ -18,7 +18,8 @@ Score TwoBars(const std::string& bars) {
   return Score::Parse(R"({"tempo": 60, "instruments": [{"name": "piano"}],
       "chords": [{"name": "C", "notes": "C2 E4 G4"}, {"name": "Bb", "notes": "Bb1 D4 F4"}],
       "sections": [{"chords": "C Bb", "play": ["tune"]}],
-      "phrases": [{"name": "tune", "instrument": "piano", "bars": [)" + bars + "]}]}");
+      "phrases": [{"name": "tune", "instrument": "piano", "bars": [)" +
+                      bars + "]}]}");
 }
 
 auto IsNote(int key, double begin, double end) {
@@ -41,7 +42,9 @@ TEST(Scores, ASlipOfThePenNamesItsPhrase) {
 
 TEST(Speech, ALineIsHurriedToFitItsTimeButNotToAGabble) {
   const VoiceSet set{.speaker = "slt", .pitch = 180, .liveliness = 20};
-  const auto say = [&](float seconds) { return Speak({.spoken = "Twenty seven.", .seconds = seconds}, set).Seconds(); };
+  const auto say = [&](float seconds) {
+    return Speak({.spoken = "Twenty seven.", .seconds = seconds}, set).Seconds();
+  };
   const float atEase = say(9);
 
   EXPECT_LE(say(0.9f * atEase), 0.9f * atEase);

@@ -84,7 +84,8 @@ TEST_F(NotificationTest, AListenerWhoseObjectIsGoneLeavesAnEmptyCell) {
 TEST_F(NotificationTest, NamedEventsReachThoseStillRegistered) {
   EventMgr& events = EventMgr::Instance();
   for (Ear* const ear : {&first, &second}) {
-    events.Register("Enter", *ear, [=](const auto& given) { ear->OnText(std::any_cast<const char*>(given[0])); });
+    events.Register("Enter", *ear,
+                    [=](const auto& given) { ear->OnText(std::any_cast<const char*>(given[0])); });
   }
   events.FireQueued("Enter", {"later"});
   events.Fire("Enter", {"now"});

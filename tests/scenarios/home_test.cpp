@@ -18,7 +18,8 @@ using testing::IsEmpty;
 
 struct Home : Scenario {
   void TapOnCoach(std::string_view bone) {
-    const Vec3 place = Camera::Main()->WorldToViewport(CharacterManager::instance()->character->Require(bone).Position());
+    const Vec3 place =
+        Camera::Main()->WorldToViewport(CharacterManager::instance()->character->Require(bone).Position());
     TapAt(Vec2(place.x, 1 - place.y) * Vec2(host.screenSize));
   }
 };

@@ -15,8 +15,13 @@ vec4 Tap(vec2 corner, float size) {
   return vec4(tap.rgb, 1.0) * (1.0 + blurScale.w * brightness * brightness) * (tap.a + 0.01);
 }
 
+// Two taps towards each corner, so that a wide blur shows no copies of what it spreads.
 vec3 Scattered(float size) {
-  vec4 sum = Tap(vec2(0.0), size) + Tap(dofScatter1, size) + Tap(dofScatter2, size) + Tap(dofScatter3, size) +
-             Tap(dofScatter4, size) + Tap(dofScatter5, size) + Tap(dofScatter6, size);
+  vec4 sum = Tap(vec2(0.0), size);
+  for (int ring = 1; ring <= 2; ++ring) {
+    float reach = size * float(ring) / 2.0;
+    sum += Tap(dofScatter1, reach) + Tap(dofScatter2, reach) + Tap(dofScatter3, reach) + Tap(dofScatter4, reach) +
+           Tap(dofScatter5, reach) + Tap(dofScatter6, reach);
+  }
   return sum.rgb / sum.a;
 }

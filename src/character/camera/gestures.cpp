@@ -14,7 +14,8 @@ Vec2 Together(const Touch& a, const Touch& b) { return (a.delta + b.delta) * 0.5
 // How much the gap between the fingers has grown along each axis.
 Vec2 Spread(const Touch& a, const Touch& b) {
   const Vec2 relative = a.delta - b.delta;
-  return {a.position.x > b.position.x ? relative.x : -relative.x, a.position.y > b.position.y ? relative.y : -relative.y};
+  return {a.position.x > b.position.x ? relative.x : -relative.x,
+          a.position.y > b.position.y ? relative.y : -relative.y};
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ std::optional<Vec2> TwoFingerDrag() {
 std::optional<float> Pinch() {
   constexpr float kTremor = 5;
   const auto touches = Input().Touches();
-  if (touches.size() != 2 || glm::distance(touches[0].delta, touches[1].delta) <= kTremor) return std::nullopt;
+  if (touches.size() != 2 || glm::distance(touches[0].delta, touches[1].delta) <= kTremor)
+    return std::nullopt;
   const Vec2 spread = Spread(touches[0], touches[1]);
   if (Taxicab(spread) <= Taxicab(Together(touches[0], touches[1]))) return std::nullopt;
   return spread.x + spread.y;

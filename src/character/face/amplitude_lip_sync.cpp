@@ -33,10 +33,17 @@ void AmplitudeLipSync::OnEnable() {
 
 Routine AmplitudeLipSync::UpdateSample() {
   std::vector<float> bins(std::max(sampleSize, 2));
+  // Once the voice stops, the silence is written once, so that the mouth comes to rest; after that the
+  // average is left to whoever sets it.
+  bool writeAverage = false;
   for (;;) {
     if (audioSource) {
-      audioSource->GetSpectrumData(bins);
-      average = std::accumulate(bins.begin(), bins.end(), 0.0f) / bins.size();
+      const bool playing = audioSource->IsPlaying();
+      if (playing || writeAverage) {
+        audioSource->GetSpectrumData(bins);
+        average = std::accumulate(bins.begin(), bins.end(), 0.0f) / bins.size();
+      }
+      writeAverage = playing;
     }
     co_await Seconds(audioUpdateDelay);
     OnSampleHeard();

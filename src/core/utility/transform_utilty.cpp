@@ -43,7 +43,9 @@ void ResetPosition(SceneObject& object, bool setLocal) { Set(object, Part::Posit
 
 void ResetScale(SceneObject& object) { object.SetLocalScale(Vec3(1)); }
 
-void ResetEulerAngles(SceneObject& object, bool setLocal) { Set(object, Part::EulerAngles, Vec3(0), setLocal); }
+void ResetEulerAngles(SceneObject& object, bool setLocal) {
+  Set(object, Part::EulerAngles, Vec3(0), setLocal);
+}
 
 // The pixel is taken at the object's own distance from the camera.
 Vec2 ConvertScreenPosToLocalPos(const SceneObject& object, const Camera& camera, Vec2 pixel) {

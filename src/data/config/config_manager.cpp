@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/resources_manager.h"
 #include "data/config/clothes.h"
 #include "data/config/coach.h"
 #include "data/config/course.h"
@@ -11,7 +12,6 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/type_name.h"
-#include "core/resources_manager.h"
 
 namespace velmo {
 namespace {

@@ -18,7 +18,15 @@ void ConfigDataCourse::Add(RowReader& reader) {
 
 void ConfigDataCourse::Parse(RowReader& reader) {
   ParseWorkout(reader);
-  reader.Read({{"ChineseName", ChineseName}, {"EnglishName", EnglishName}, {"ChineseTag", ChineseTag}, {"EnglishTag", EnglishTag}, {"photo", photo}, {"price", price}, {"sex", sex},});
+  reader.Read({
+      {"ChineseName", ChineseName},
+      {"EnglishName", EnglishName},
+      {"ChineseTag", ChineseTag},
+      {"EnglishTag", EnglishTag},
+      {"photo", photo},
+      {"price", price},
+      {"sex", sex},
+  });
 }
 
 void ConfigDataCourse::ShowIn(bool english) {

@@ -26,8 +26,8 @@ struct ConfigDataBase {
   void LogFault(const std::type_info& row, Fault fault) const;
 };
 
-// Gives a row type its table, which is empty until ConfigManager has loaded it. References to rows last as long
-// as the game. `Row` reads its own columns in `void Parse(RowReader&)`.
+// Gives a row type its table, which is empty until ConfigManager has loaded it. References to rows last as
+// long as the game. `Row` reads its own columns in `void Parse(RowReader&)`.
 template <class Row>
 struct ConfigRow : ConfigDataBase {
   static const Index<Row>& id_Dic() { return Service<Table>().byId; }
@@ -52,7 +52,8 @@ struct ConfigRow : ConfigDataBase {
     if (!reader.AllParsed()) row.LogFault(typeid(Row), Fault::BadCell);
     if (!table.byId.Add(row.id, row)) row.LogFault(typeid(Row), Fault::RepeatedId);
     table.byType.Add(row.type, row);
-    if (row.IsOrdered() && !table.byOrder.Add(row.order, row)) row.LogFault(typeid(Row), Fault::RepeatedOrder);
+    if (row.IsOrdered() && !table.byOrder.Add(row.order, row))
+      row.LogFault(typeid(Row), Fault::RepeatedOrder);
     return row;
   }
 

@@ -3,11 +3,25 @@
 namespace velmo {
 
 void ConfigDataTask::Parse(RowReader& reader) {
-  reader.Read({{"EnglishName", EnglishName}, {"introduce", introduce}, {"EnglishIntroduce", EnglishIntroduce}, {"target", target}, {"diamondReward", diamondReward},});
+  reader.Read({
+      {"EnglishName", EnglishName},
+      {"introduce", introduce},
+      {"EnglishIntroduce", EnglishIntroduce},
+      {"target", target},
+      {"diamondReward", diamondReward},
+  });
 }
 
 void ConfigDataSign::Parse(RowReader& reader) {
-  reader.Read({{"EnglishName", EnglishName}, {"getCoachId", getCoachId}, {"starLevel", starLevel}, {"Express1", Express1}, {"EnglishExpress1", EnglishExpress1}, {"Express2", Express2}, {"EnglishExpress2", EnglishExpress2},});
+  reader.Read({
+      {"EnglishName", EnglishName},
+      {"getCoachId", getCoachId},
+      {"starLevel", starLevel},
+      {"Express1", Express1},
+      {"EnglishExpress1", EnglishExpress1},
+      {"Express2", Express2},
+      {"EnglishExpress2", EnglishExpress2},
+  });
 }
 
 void ConfigDataMake::Parse(RowReader& reader) {

@@ -18,8 +18,8 @@ struct ConfigDataSport : ConfigRow<ConfigDataSport> {
   int sportType = 0;
 
   int numberOrTime = 0;
-  int loopSport = 0;    // 1: every loop is a repetition; else a start state and an end state make one
-  int targetValue = 0;  // repetitions or seconds
+  int loopSport = 0;        // 1: every loop is a repetition; else a start state and an end state make one
+  int targetValue = 0;      // repetitions or seconds
   std::string soundName;    // the voice line that names it, and the stem of its tips
   std::vector<int> tipKey;  // the counts at which a tip is spoken
 
@@ -48,7 +48,8 @@ struct ConfigDataSport : ConfigRow<ConfigDataSport> {
   int enableSkirMBC = 0, enableNeckMBC = 0, enableBackMBC = 0;
 
   // Each prop's bone, empty when it is not used, and its pose there.
-  std::string phoneParent, leftDumbbellParent, rightDumbbellParent, chairParent, longStoolParent, roundStoolParent;
+  std::string phoneParent, leftDumbbellParent, rightDumbbellParent, chairParent, longStoolParent,
+      roundStoolParent;
   PhoneData phoneData, leftDumbbellData, rightDumbbellData, chairData, longStoolData, roundStoolData;
 
   // In repetitions, and not in seconds.

@@ -1,5 +1,7 @@
 #include "data/config/values.h"
 
+#include <fmt/ranges.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -47,6 +49,24 @@ std::vector<std::string_view> SplitCell(std::string_view text, char separator) {
   }
   pieces.push_back(text);
   return pieces;
+}
+
+std::string ToText(float number) {
+  std::string text = fmt::format("{:.2f}", number);  // fmt leaves the locale out unless asked
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.ends_with('.')) text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+std::string ToText(std::span<const CameraFloatData> poses) {
+  std::vector<std::string> texts;
+  for (const CameraFloatData& pose : poses) {
+    const float numbers[] = {pose.px, pose.py, pose.pz, pose.ax, pose.ay, pose.az, pose.cz};
+    std::vector<std::string> seven;
+    for (const float number : numbers) seven.push_back(ToText(number));
+    texts.push_back(fmt::format("{}", fmt::join(seven, ",")));
+  }
+  return fmt::format("{}", fmt::join(texts, "|"));
 }
 
 bool TryParse(std::string_view text, int& value) { return TryParseNumber(text, value); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,11 @@ bool TryParse(std::string_view text, std::string& value);
 bool TryParse(std::string_view text, IntIntPair& value);
 bool TryParse(std::string_view text, CameraFloatData& value);
 bool TryParse(std::string_view text, PhoneData& value);
+
+// The text that TryParse reads back: each number with at most two decimals and no trailing zeros, always with
+// a ".", the seven of a pose joined by "," and the poses by "|".
+std::string ToText(float number);
+std::string ToText(std::span<const CameraFloatData> poses);
 
 // Keeps the empty pieces.
 std::vector<std::string_view> SplitCell(std::string_view text, char separator);

@@ -51,7 +51,9 @@ class Mixer::Voice {
   void Open() {
     m_reader.emplace(m_playback->clip->Encoded());
     const int kind = m_reader->SampleRate() == m_sampleRate ? SRC_ZERO_ORDER_HOLD : SRC_SINC_MEDIUM_QUALITY;
-    const auto decode = [](void* voice, float** samples) { return static_cast<Voice*>(voice)->Decode(samples); };
+    const auto decode = [](void* voice, float** samples) {
+      return static_cast<Voice*>(voice)->Decode(samples);
+    };
     m_resampler.reset(src_callback_new(decode, kind, m_reader->Channels(), nullptr, this));
   }
 

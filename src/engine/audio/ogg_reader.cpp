@@ -14,7 +14,8 @@ OggReader::OggReader(std::string_view bytes) : m_bytes(bytes), m_file(std::make_
       .read_func =
           [](void* out, std::size_t size, std::size_t count, void* self) {
             auto& reader = *static_cast<OggReader*>(self);
-            const std::size_t copied = reader.m_bytes.copy(static_cast<char*>(out), size * count, reader.m_offset);
+            const std::size_t copied =
+                reader.m_bytes.copy(static_cast<char*>(out), size * count, reader.m_offset);
             reader.m_offset += copied;
             return copied / size;
           },

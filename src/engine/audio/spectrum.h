@@ -9,7 +9,8 @@ struct kiss_fftr_state;
 
 namespace velmo {
 
-// Turns a stretch of samples into half as many magnitudes, under a Blackman-Harris window, without allocating.
+// Turns a stretch of samples into half as many magnitudes, under a Blackman-Harris window, without
+// allocating.
 class Spectrum {
  public:
   explicit Spectrum(std::size_t bins);

@@ -47,8 +47,8 @@ std::optional<std::string> Find(const std::string& owner) {
 
 bool Keep(const std::string& owner, const std::string& secret) {
   return Ask<bool>([=](GCancellable* cancel) -> bool {
-    return secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Velmo Fit", secret.c_str(), cancel,
-                                      nullptr, "owner", owner.c_str(), nullptr);
+    return secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Velmo Fit", secret.c_str(),
+                                      cancel, nullptr, "owner", owner.c_str(), nullptr);
   });
 }
 

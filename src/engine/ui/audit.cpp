@@ -35,7 +35,8 @@ class Auditor {
     const std::string& text = label.PlainText();
     if (text.empty()) return;
     if (label.IsCut() && label.overflow == Label::Overflow::Shrink) Report(label, "cuts \"" + text + "\"");
-    if (label.FittedSize() < kSmallestText - kTolerance) Report(label, "is too small to read: \"" + text + "\"");
+    if (label.FittedSize() < kSmallestText - kTolerance)
+      Report(label, "is too small to read: \"" + text + "\"");
     if (label.LacksGlyphs()) Report(label, "lacks a glyph of \"" + text + "\"");
     CheckBounds(label, label.TextBox());
     const Seen seen{&label, label.Where().Visible(label.TextBox())};

@@ -3,9 +3,13 @@
 #include "character/assembly/character_manager.h"
 #include "character/camera/camera_manager.h"
 #include "core/notification.h"
+#include "core/sound/sounds.h"
 #include "core/text/localization_mgr.h"
 #include "data/config/sport.h"
+#include "data/config/texts.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/host/random.h"
+#include "engine/resource/resource_store.h"
 #include "engine/scene/named.h"
 #include "engine/ui/label.h"
 
@@ -31,10 +35,14 @@ struct CameraStates {
 
 CameraStates& States() { return Service<CameraStates>(); }
 
-Handle<SceneObject> SwitchPointGameObject() { return *CharacterManager::instance().*kBodyPoints[States().point].object; }
+Handle<SceneObject> SwitchPointGameObject() {
+  return *CharacterManager::instance().*kBodyPoints[States().point].object;
+}
 
 void RefreshLabels(const SceneObject& page) {
-  const auto show = [&](const char* label, const char* key) { RequireNamed<Label>(page, label).SetText(Localized(key)); };
+  const auto show = [&](const char* label, const char* key) {
+    RequireNamed<Label>(page, label).SetText(Localized(key));
+  };
   show("CameraStateLabel", States().hand ? "Camera.Hand" : "Camera.Auto");
   show("ControlStateLabel", States().follow ? "Camera.Follow" : "Camera.Free");
   show("SwitchlStateLabel", kBodyPoints[States().point].labelKey);
@@ -104,6 +112,18 @@ void RandomCamera(int sportId) {
   std::vector<CameraFloatData> others = ConfigDataSport::Get(sportId).cameraData;
   std::erase_if(others, [&](const CameraFloatData& pose) { return glide.IsTarget(pose); });
   if (!others.empty()) glide.Change(others[Random::Between(0, static_cast<int>(others.size()))]);
+}
+
+int TipNumber(int coachId, int sportId) {
+  constexpr int kMostTips = 10;
+  const std::string stem = GlobalDefine::kKeyCv(coachId, ConfigDataSport::Get(sportId).soundName + "Tip");
+  const auto exists = [](const std::string& path) {
+    return Resources().Exists<AudioClip>(GlobalDefine::kSoundRoot + path);
+  };
+  if (!exists(stem)) return 0;
+  int count = 1;
+  while (count < kMostTips && exists(stem + std::to_string(count + 1))) ++count;
+  return count;
 }
 
 }  // namespace velmo::ViewCommonElement

@@ -29,4 +29,8 @@ void CancelRotateOnArrival();
 // Glides to another of the exercise's poses, if it has one and the glide has the camera.
 void RandomCamera(int sportId);
 
+// How many tips the coach has recorded for the exercise, from 0 to 10: its stem + "Tip", then "Tip2", "Tip3"
+// and on, up to the first that is missing.
+int TipNumber(int coachId, int sportId);
+
 }  // namespace velmo::ViewCommonElement

@@ -6,7 +6,9 @@
 
 namespace velmo {
 
-int CoachMode::DefaultCoachId() const { return fixedDefault != 0 ? fixedDefault : ConfigDataCoach::order_Dic()[1].id; }
+int CoachMode::DefaultCoachId() const {
+  return fixedDefault != 0 ? fixedDefault : ConfigDataCoach::order_Dic()[1].id;
+}
 int CoachMode::SeeingCoachId() const { return PlayerUtility::GetInt(seeingKey, DefaultCoachId()); }
 int CoachMode::UsingCoachId() const { return PlayerUtility::GetInt(usingKey, DefaultCoachId()); }
 

@@ -20,8 +20,10 @@ struct CoachMode {
   void SaveCoachId() const;
 };
 
-inline constexpr CoachMode kTrainMode{GlobalDefine::kKeyTrainModeSeeingCoachId, GlobalDefine::kKeyTrainModeUsingCoachId};
-inline constexpr CoachMode kFrontMode{GlobalDefine::kKeyFrontModeSeeingCoachId, GlobalDefine::kKeyFrontModeUsingCoachId};
+inline constexpr CoachMode kTrainMode{GlobalDefine::kKeyTrainModeSeeingCoachId,
+                                      GlobalDefine::kKeyTrainModeUsingCoachId};
+inline constexpr CoachMode kFrontMode{GlobalDefine::kKeyFrontModeSeeingCoachId,
+                                      GlobalDefine::kKeyFrontModeUsingCoachId};
 inline constexpr CoachMode kNewTrainMode{GlobalDefine::kKeyNewTrainModeSeeingCoachId,
                                          GlobalDefine::kKeyNewTrainModeUsingCoachId, 7};
 

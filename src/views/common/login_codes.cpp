@@ -19,7 +19,9 @@ constexpr Refusal kLoginRefusals[] = {
     {123, "4Id不存在 "},       {124, "密码少于6位 "},     {125, "6密码错误 "},
 };
 constexpr Refusal kRegisterRefusals[] = {
-    {110, "1帐号已注册"}, {111, "2密码长度不对,小于6位"}, {112, "3帐号ID位数不足,为空"},
+    {110, "1帐号已注册"},
+    {111, "2密码长度不对,小于6位"},
+    {112, "3帐号ID位数不足,为空"},
 };
 
 void Explain(std::span<const Refusal> refusals, int state) {

@@ -13,7 +13,8 @@ namespace {
 // The reply is two characters and then the milliseconds since 1970.
 std::optional<std::int64_t> ReadUnixSeconds(std::string_view reply) {
   std::int64_t milliseconds = 0;
-  if (reply.size() <= 2 || std::from_chars(reply.begin() + 2, reply.end(), milliseconds).ec != std::errc()) return {};
+  if (reply.size() <= 2 || std::from_chars(reply.begin() + 2, reply.end(), milliseconds).ec != std::errc())
+    return {};
   return milliseconds / 1000;
 }
 

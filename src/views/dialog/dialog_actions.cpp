@@ -5,12 +5,16 @@
 #include "character/assembly/character_manager.h"
 #include "core/player_utility.h"
 #include "data/player/player_data_manager.h"
+#include "online/platform/ads_mgr.h"
 #include "online/platform/sdk_mgr.h"
 #include "views/common/coach_choice.h"
 #include "views/common/links.h"
 #include "views/common/toast.h"
 #include "views/dialog/purchases.h"
 #include "views/dialog/tips_view.h"
+#include "views/make/make_view.h"
+#include "views/menus/lottery_view.h"
+#include "views/menus/task_view.h"
 #include "views/title/first_view.h"
 #include "views/view_manager.h"
 
@@ -22,11 +26,6 @@ using namespace GlobalDefine;
 void Answer(TipsView& dialog, const char* key, int value) {
   PlayerUtility::SetInt(key, value);
   dialog.ReturnParent();
-}
-
-void LeaveFor(const std::string& url) {
-  Toast(44);
-  OpenLink(url);
 }
 
 // The notice has been read: the title page goes on to the version check.
@@ -51,6 +50,13 @@ void StartTrain(TipsView&) {
   PlayerUtility::SetInt(kIsNoCorseTrain, 1);
   ViewCommonElement::SaveTrainCoachId();
   ShowView(ViewType::StartTrainView);
+}
+
+// One go at the customisation page, for a rewarded advert.
+void MakeOnce(TipsView&) {
+  AdsMgr::Instance().ShowAds(0, [](bool rewarded) {
+    if (rewarded) ShowView(ViewType::MakeView, {MakeView::kOnce});
+  });
 }
 
 struct NamedAction {
@@ -90,6 +96,10 @@ constexpr NamedAction kActions[] = {
     // Other pages.
     {"GoToCoachView", GoToCoachView},
     {"StartTrain", StartTrain},
+    {"LotteryOnce", LotteryView::LotteryOnce},
+    {"DoubleTaskReward", TaskView::DoubleTaskReward},
+    {"WatchAdSuccess", TaskView::WatchAdSuccess},
+    {"MakeOnce", MakeOnce},
     {"GotoResultView", [](TipsView& dialog) { ShowView(ViewType::ResultView, dialog.Payload()); }},
 };
 

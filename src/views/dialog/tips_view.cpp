@@ -16,11 +16,13 @@ Tips LabelledTips(int titleId, std::string confirmAction, std::string cancelActi
 }
 
 Tips KeyedTips(const std::string& stem, std::string confirmAction, std::string cancelAction) {
-  return {Localized(stem + ".Title"), Localized(stem + ".Content"), Localized(stem + ".Confirm"),
-          Localized(stem + ".Cancel"), std::move(confirmAction), std::move(cancelAction)};
+  return {Localized(stem + ".Title"),  Localized(stem + ".Content"), Localized(stem + ".Confirm"),
+          Localized(stem + ".Cancel"), std::move(confirmAction),     std::move(cancelAction)};
 }
 
-TipsView& TipsView::Built() { return dynamic_cast<TipsView&>(ViewManager::instance()->GetView(ViewType::TipsView)); }
+TipsView& TipsView::Built() {
+  return dynamic_cast<TipsView&>(ViewManager::instance()->GetView(ViewType::TipsView));
+}
 
 void TipsView::Show(Tips tips) {
   Built().ShowViewComment(std::move(tips));
@@ -44,7 +46,8 @@ void TipsView::ShowViewComment(Tips tips) {
 
 void TipsView::BindUIEventListeners() {
   OnTap("ConfirmBtn", [this] { Run(m_tips.confirmAction); });
-  OnTap("CancelBtn", [this] { Run(FindDialogAction(m_tips.cancelAction) ? m_tips.cancelAction : "ReturnParent"); });
+  OnTap("CancelBtn",
+        [this] { Run(FindDialogAction(m_tips.cancelAction) ? m_tips.cancelAction : "ReturnParent"); });
   OnTap("ReturnBtn", [this] { ReturnParent(); });
 }
 

@@ -43,7 +43,8 @@ void GlideTo(const Preset& preset) {
 }
 
 bool TakesShortcuts() {
-  return Engine::Current().Settings().debugBuild && CurrentHost().Kind() == Platform::Desktop && !Ui().Focus();
+  return Engine::Current().Settings().debugBuild && CurrentHost().Kind() == Platform::Desktop &&
+         !Ui().Focus();
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void ExpAnimTestView::BeginShowView(const ViewArgs& args) {
   ViewBase::BeginShowView(args);
   PlayMusic(kFrontBgm);
   GlideTo(kPresets[0]);
-  for (const auto& [input, key] : kInputs) RequireNamed<TextInput>(Object(), input).SetText(PlayerUtility::GetString(key));
+  for (const auto& [input, key] : kInputs)
+    RequireNamed<TextInput>(Object(), input).SetText(PlayerUtility::GetString(key));
   CharacterManager::instance()->SetGaze(false, false);
 }
 
@@ -63,7 +65,8 @@ void ExpAnimTestView::HideView() {
 }
 
 void ExpAnimTestView::BindUIEventListeners() {
-  OnTap("StartBtn", [this] { OnStartBtn(); }, Click::Silent);
+  OnTap(
+      "StartBtn", [this] { OnStartBtn(); }, Click::Silent);
   for (const Preset& preset : kPresets) OnTap(preset.button, [&preset] { GlideTo(preset); });
   OnTap("RetrunBtn", [] {
     CharacterManager::instance()->SetGaze(CharacterManager::PrefersHeadLook(), true);

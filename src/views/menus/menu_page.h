@@ -9,7 +9,8 @@ namespace velmo {
 class MenuPage : public ViewBase {
  protected:
   // `oldSkeletonClip` is for a coach whose skeleton has no clip for the costume.
-  MenuPage(CameraFloatData pose, const char* oldSkeletonClip) : m_pose(pose), m_oldSkeletonClip(oldSkeletonClip) {}
+  MenuPage(CameraFloatData pose, const char* oldSkeletonClip)
+      : m_pose(pose), m_oldSkeletonClip(oldSkeletonClip) {}
 
   void BeginShowView(const ViewArgs& args) override;
   void BindUIEventListeners() override;

@@ -56,7 +56,8 @@ std::array<int, kDays> DailyValues(const Chart& chart, int month) {
 
 std::vector<Handle<SceneObject>> Copies(const SceneObject& original, int count) {
   std::vector<Handle<SceneObject>> copies;
-  for (int i = 0; i < count; ++i) copies.emplace_back(original.Instantiate(original.Parent()))->SetActive(true);
+  for (int i = 0; i < count; ++i)
+    copies.emplace_back(original.Instantiate(original.Parent()))->SetActive(true);
   return copies;
 }
 
@@ -92,7 +93,8 @@ void RecordView::BindUIEventListeners() {
 
 void RecordView::GetTime() {
   StopRoutine(m_timeRequest);
-  m_timeRequest = StartRoutine(ViewCommonElement::GetTime([this] { RecordInitData(); }, [this] { GetTime(); }));
+  m_timeRequest =
+      StartRoutine(ViewCommonElement::GetTime([this] { RecordInitData(); }, [this] { GetTime(); }));
 }
 
 void RecordView::RecordInitData() { ShowMonth(ThisMonth()); }

@@ -9,6 +9,10 @@
 #include "core/text/localization_mgr.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/control.h"
+#include "online/net/net_mgr.h"
+#include "online/net/network_updater.h"
+#include "online/platform/analytics_mgr.h"
+#include "online/platform/sdk_mgr.h"
 #include "views/common/toast.h"
 #include "views/menus/set_view_toggle.h"
 #include "views/view_manager.h"
@@ -23,7 +27,9 @@ void SetVolume(int level) {
   Notification::Push(kEvent, static_cast<float>(level) / 3);
 }
 
-void SetHeadLook(int level) { CharacterManager::instance()->character->Get<HeadCortrol>()->headLook = level == 1; }
+void SetHeadLook(int level) {
+  CharacterManager::instance()->character->Get<HeadCortrol>()->headLook = level == 1;
+}
 
 void SetGyroCamera(int level) {
   SceneObject& camera = Camera::Main()->Object();
@@ -81,7 +87,8 @@ void SetView::BeginShowView(const ViewArgs& args) {
 void SetView::BindUIEventListeners() {
   MenuPage::BindUIEventListeners();
   for (const Setting& setting : kSettings) {
-    for (int level = 0; const Handle<SetViewToggle>& toggle : SetViewToggle::Row(Object().Require(setting.row))) {
+    for (int level = 0;
+         const Handle<SetViewToggle>& toggle : SetViewToggle::Row(Object().Require(setting.row))) {
       OnTap(*toggle->Object().Get<Control>(), [this, &setting, level] {
         PlayerUtility::SetInt(setting.key, level);
         SetViewToggle::Paint(Object().Require(setting.row), level);
@@ -90,6 +97,18 @@ void SetView::BindUIEventListeners() {
       ++level;
     }
   }
+  OnTap("QuitAcountBtn", QuitAcountSucess);
+  OnTap("BindTapTapBtn", [] { SDKMgr::Instance().UserBindSDK(); });
+}
+
+void SetView::QuitAcountSucess() {
+  SDKMgr& login = SDKMgr::Instance();
+  login.ClearLoginInfo();
+  NetMgr::Instance().Clear();
+  NetworkUpdater::instance()->RoleData.reset();
+  login.OnLoginOut();
+  AnalyticsMgr::Instance().OnLoginOut();
+  login.ShowLoginView();
 }
 
 void SetView::QuitAcountFail() { Toast(116); }

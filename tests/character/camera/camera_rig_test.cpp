@@ -17,7 +17,8 @@ struct Arrivals {
 
 SceneObject& BuildRig() {
   AddCharacterComponents(Service<ComponentTypes>());
-  Notification::AddListener(CameraEvent::ChangeFinish, +[] { ++Service<Arrivals>().count; });
+  Notification::AddListener(
+      CameraEvent::ChangeFinish, +[] { ++Service<Arrivals>().count; });
   return Resources().Require<Template>("Prefabs/Scene/CameraRig")->Instantiate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "character/component_types.h"
 #include "character/effects/velmo_post_fx.h"
+#include "character/effects/velmo_reflection_root.h"
 #include "engine/scene/template.h"
 #include "support/drawing_test.h"
 
@@ -74,6 +75,26 @@ TEST_F(SceneryDrawing, WithoutShadowsAFootStillDarkensTheFloorUntilItIsLifted) {
   EXPECT_LT(underfoot(), bare * 0.8);
   foot.SetPosition({0, 1, 0});
   EXPECT_EQ(underfoot(), bare);
+}
+
+TEST_F(SceneryDrawing, TheShowFloorMirrorsTheCoach) {
+  Scenery::SetScene(2);
+  SceneObject& coach = SceneObject::Create("Coach");
+  coach.SetLocal({{0, 0.9f, 0}, kNoRotation, {0.6f, 1.8f, 1}});
+  auto& body = coach.Add<MeshRenderer>();
+  body.mesh = Mesh::Quad();
+  body.materials = {Material::WithShader("Unlit")};
+  body.materials[0]->properties.Set("_Color", Color(0, 1, 0, 1));
+  const auto green = [&] {
+    const Image shot = ShotFrom(1.2f, {12, 0, 0});
+    return std::ranges::count_if(shot.pixels, [](Pixel pixel) { return pixel.g > pixel.r + 60; });
+  };
+
+  const auto mirrored = green();
+  VelmoReflectionRoot::DisableKeyWord();
+  const auto seen = green();
+  EXPECT_GT(seen, 200);
+  EXPECT_GT(mirrored, seen * 5 / 4);
 }
 
 }  // namespace

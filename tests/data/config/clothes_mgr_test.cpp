@@ -13,13 +13,17 @@ class CostumeFiles : public EngineTest {
  protected:
   CostumeFiles() : EngineTest(Store::Own) {}
 
-  void Write(const std::string& name, std::string_view text) { ReplaceFile(ClothesMgr::ReadJsonPath(name), text); }
+  void Write(const std::string& name, std::string_view text) {
+    ReplaceFile(ClothesMgr::ReadJsonPath(name), text);
+  }
 
   ClothesMgr& clothes = ClothesMgr::Instance();
 };
 
 TEST_F(CostumeFiles, AFileIsReadOnceUntilAllIsForgotten) {
-  Write("Track", "\xEF\xBB\xBF" R"({"elementList": "Top|Shorts", "unknown": 1})");
+  Write("Track",
+        "\xEF\xBB\xBF"
+        R"({"elementList": "Top|Shorts", "unknown": 1})");
   const auto first = clothes.Load("Track");
   ASSERT_TRUE(first);
   EXPECT_EQ(first->elementList, "Top|Shorts");

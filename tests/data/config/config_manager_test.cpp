@@ -16,7 +16,8 @@ using testing::ThrowsMessage;
 class ConfigLoading : public EngineTest {
  protected:
   ConfigLoading() : EngineTest(Store::Own) {
-    for (const char* table : {"Map", "Coach", "Clothes", "Sport", "Task", "Make", "Course", "Sign", "Subtitle", "LabelString"}) {
+    for (const char* table :
+         {"Map", "Coach", "Clothes", "Sport", "Task", "Make", "Course", "Sign", "Subtitle", "LabelString"}) {
       Write(table, "[]");
     }
   }
@@ -32,8 +33,9 @@ class ConfigLoading : public EngineTest {
 };
 
 std::string Slider(int id, int type, int order, const char* name) {
-  return fmt::format(R"({{"id": {}, "type": "{}", "order": {}, "name": "{}", "paraName": "p", "min": 0, "max": 9}})",
-                     id, type, order, name);
+  return fmt::format(
+      R"({{"id": {}, "type": "{}", "order": {}, "name": "{}", "paraName": "p", "min": 0, "max": 9}})", id,
+      type, order, name);
 }
 
 std::string Course(int id, int type, int sex) {
@@ -56,13 +58,15 @@ TEST_F(ConfigLoading, IndicesKeepFileOrderAndTheFirstRowOfAKey) {
   Load("Make", fmt::format("[{}, null, {}, {}, {}]", Slider(3, 0, 2, "a"), Slider(1, 1, 1, "b"),
                            Slider(3, 0, 3, "c"), Slider(2, 0, 1, "d")));
 
-  EXPECT_THAT(TakeErrors(), ElementsAre("ConfigDataMake含有多个相同id=3", "ConfigDataMake含有多个相同order=1"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("ConfigDataMake含有多个相同id=3", "ConfigDataMake含有多个相同order=1"));
   EXPECT_EQ(Names(ConfigDataMake::id_Dic()), "abd");
   EXPECT_EQ(Names(ConfigDataMake::order_Dic()), "abc");
   EXPECT_EQ(ConfigDataMake::type_Dic()[0].size(), 3);
   EXPECT_EQ(ConfigDataMake::Get(3).name, "a");
   EXPECT_EQ(ConfigDataMake::Find(4), nullptr);
-  EXPECT_THAT([] { ConfigDataMake::order_Dic()[4]; }, ThrowsMessage<Error>("ConfigDataMake has no row with order 4"));
+  EXPECT_THAT([] { ConfigDataMake::order_Dic()[4]; },
+              ThrowsMessage<Error>("ConfigDataMake has no row with order 4"));
 
   ConfigManager::instance().Init();
   EXPECT_EQ(ConfigDataMake::type_Dic()[0].size(), 3);
@@ -75,9 +79,10 @@ TEST_F(ConfigLoading, ABadCellKeepsItsRowAndAMissingOneDropsIt) {
       7,
       {"id": 3, "type": 1, "order": 1, "name": "", "mapLevel": 5, "spotList": ""}])");
 
-  EXPECT_THAT(TakeErrors(),
-              ElementsAre("ConfigDataMap解析出错 id = 1", "::Config:Parse() PreseError: Type =ConfigDataMap",
-                          HasSubstr("mapLevel"), "type = ConfigDataMap", HasSubstr("id"), "type = ConfigDataMap"));
+  EXPECT_THAT(
+      TakeErrors(),
+      ElementsAre("ConfigDataMap解析出错 id = 1", "::Config:Parse() PreseError: Type =ConfigDataMap",
+                  HasSubstr("mapLevel"), "type = ConfigDataMap", HasSubstr("id"), "type = ConfigDataMap"));
   EXPECT_EQ(ConfigDataMap::id_mapDic().Count(), 2);
   EXPECT_THAT(ConfigDataMap::Get(1).spotList, ElementsAre(IntIntPair{1, 2}));
   EXPECT_EQ(ConfigDataMap::Get(3).mapLevel, 5);
@@ -87,9 +92,11 @@ TEST_F(ConfigLoading, OnlyCoursesOfTypeOneHaveAnOrderButAllHaveASex) {
   Load("Course", fmt::format("[{}, {}]", Course(1, 2, kSexMale), Course(2, 1, kSexMale)));
 
   EXPECT_EQ(ConfigDataCourse::order_Dic()[1].id, 2);
-  EXPECT_THAT(ConfigDataCourse::sex_Dic()[kSexMale], ElementsAre(ConfigDataCourse::Find(1), ConfigDataCourse::Find(2)));
+  EXPECT_THAT(ConfigDataCourse::sex_Dic()[kSexMale],
+              ElementsAre(ConfigDataCourse::Find(1), ConfigDataCourse::Find(2)));
   EXPECT_FALSE(ConfigDataCourse::sex_Dic().Contains(kSexFemale));
-  EXPECT_THAT(ConfigDataCourse::Get(1).SportLists(), ElementsAre(ElementsAre(1), ElementsAre(2, 3), ElementsAre()));
+  EXPECT_THAT(ConfigDataCourse::Get(1).SportLists(),
+              ElementsAre(ElementsAre(1), ElementsAre(2, 3), ElementsAre()));
 }
 
 TEST_F(ConfigLoading, SubtitlesAreFiledWithoutComplaint) {

@@ -77,11 +77,13 @@ TEST_F(ShippedTables, WorkoutsUseEveryExerciseAndNoOther) {
 
 TEST_F(ShippedTables, EveryCoachCanBeWonAndDressed) {
   std::set<int> signInCoaches;
-  for (const ConfigDataSign& day : ConfigDataSign::id_Dic()) signInCoaches.insert(ConfigDataCoach::Get(day.getCoachId).id);
+  for (const ConfigDataSign& day : ConfigDataSign::id_Dic())
+    signInCoaches.insert(ConfigDataCoach::Get(day.getCoachId).id);
 
   for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) {
     SCOPED_TRACE(coach.englishName);
     EXPECT_GE(std::ssize(coach.resumeList), coach.resumeTotalNumber);
+    EXPECT_EQ(coach.resumeEnglishList.size(), coach.resumeChineseList.size()) << coach.id;
     EXPECT_TRUE(coach.getMode != ConfigDataCoach::kGetByActivity || signInCoaches.contains(coach.id));
     EXPECT_THAT(coach.clothesList, Contains(coach.defaultClothesId));
     EXPECT_EQ(ConfigDataClothes::Get(coach.defaultClothesId).locked, 0);
@@ -98,7 +100,8 @@ TEST_F(ShippedTables, BothLabelFilesHoldTheSameKeys) {
     std::multiset<std::string> keys;
     const std::string text = Resources().Require<TextResource>("UILabel/" + language)->text;
     for (const std::string_view line : SplitCell(text, '\n')) {
-      if (const std::size_t equals = line.rfind('='); equals != line.npos) keys.emplace(line.substr(0, equals));
+      if (const std::size_t equals = line.rfind('='); equals != line.npos)
+        keys.emplace(line.substr(0, equals));
     }
     return keys;
   };
@@ -114,11 +117,37 @@ TEST_F(ShippedTables, BothLabelFilesHoldTheSameKeys) {
 
 // Every line that the pages ask a coach for.
 std::set<std::string> VoiceLines() {
-  std::set<std::string> lines = {
-      "ReadyGo", "FirstSport", "NextSport", "FinalSport", "TrainStage", "RelaxStage", "Number", "Second", "Start", "Left10Second", "Left3Second", "FinishTrain", "Encourage", "SwitchCoach", "InteractionExpress", "InteractionReadyGo", "Gasp1", "Gasp2", "HeadTouch", "FaceTouch", "BustTouch", "AbdomenTouch", "CrotchTouch", "LeftArmTouch", "RightArmTouch", "LegTouch", "BodyTouch"};
+  std::set<std::string> lines = {"ReadyGo",
+                                 "FirstSport",
+                                 "NextSport",
+                                 "FinalSport",
+                                 "TrainStage",
+                                 "RelaxStage",
+                                 "Number",
+                                 "Second",
+                                 "Start",
+                                 "Left10Second",
+                                 "Left3Second",
+                                 "FinishTrain",
+                                 "Encourage",
+                                 "SwitchCoach",
+                                 "InteractionExpress",
+                                 "InteractionReadyGo",
+                                 "Gasp1",
+                                 "Gasp2",
+                                 "HeadTouch",
+                                 "FaceTouch",
+                                 "BustTouch",
+                                 "AbdomenTouch",
+                                 "CrotchTouch",
+                                 "LeftArmTouch",
+                                 "RightArmTouch",
+                                 "LegTouch",
+                                 "BodyTouch"};
   for (int count = 0; count < 40; ++count) lines.insert(std::to_string(count));
   for (const ConfigDataSport& sport : ConfigDataSport::id_Dic()) {
-    lines.insert({std::to_string(sport.targetValue), sport.soundName, sport.soundName + "Tip", sport.soundName + "Tip2"});
+    lines.insert({std::to_string(sport.targetValue), sport.soundName, sport.soundName + "Tip",
+                  sport.soundName + "Tip2"});
   }
   return lines;
 }

@@ -24,7 +24,8 @@ float Peak(std::span<const float> samples) {
 }
 
 TEST_F(ShippedSounds, MusicRunsAMinuteAndIsStillPlayingWhereItLoops) {
-  for (const char* name : {GlobalDefine::kFrontBgm, GlobalDefine::kSportMusic, GlobalDefine::kInteractionBgm}) {
+  for (const char* name :
+       {GlobalDefine::kFrontBgm, GlobalDefine::kSportMusic, GlobalDefine::kInteractionBgm}) {
     SCOPED_TRACE(name);
     const std::vector<float> samples = Clip(name)->Samples();
     EXPECT_GE(Clip(name)->Length(), 60);
@@ -35,7 +36,9 @@ TEST_F(ShippedSounds, MusicRunsAMinuteAndIsStillPlayingWhereItLoops) {
 }
 
 TEST_F(ShippedSounds, EffectsAreHeardAtOnceAndDoNotClip) {
-  for (const char* name : {GlobalDefine::kButtonClick, GlobalDefine::kBuy, GlobalDefine::kAward, GlobalDefine::kCount1, GlobalDefine::kCount2, GlobalDefine::kPopUp, GlobalDefine::kPopUpOut}) {
+  for (const char* name :
+       {GlobalDefine::kButtonClick, GlobalDefine::kBuy, GlobalDefine::kAward, GlobalDefine::kCount1,
+        GlobalDefine::kCount2, GlobalDefine::kPopUp, GlobalDefine::kPopUpOut}) {
     SCOPED_TRACE(name);
     const std::vector<float> samples = Clip(name)->Samples();
     EXPECT_LT(Peak(samples), 1);
@@ -51,7 +54,8 @@ TEST_F(ShippedSounds, TheTipsOfTimedExercisesEndBeforeTheTimeCues) {
     if (sport.IsCounted()) continue;
     for (const std::string& file : files) {
       if (file.find("/" + sport.soundName + "Tip") == std::string::npos) continue;
-      EXPECT_LT(sport.tipKey.back() + Clip(file.substr(0, file.rfind('.')))->Length(), sport.targetValue - 10) << file;
+      EXPECT_LT(sport.tipKey.back() + Clip(file.substr(0, file.rfind('.')))->Length(), sport.targetValue - 10)
+          << file;
     }
   }
 }

@@ -17,7 +17,7 @@ using TableTexts = EngineTest;
 std::vector<std::string> SwitchTo(int language) {
   PlayerUtility::SetInt(GlobalDefine::kLanguageKey, language);
   ViewCommonElement::LanguageChangeConfig();
-  return {ConfigDataCoach::Get(1).name,   ConfigDataCoach::Get(1).level, ConfigDataClothes::Get(20).name,
+  return {ConfigDataCoach::Get(1).name, ConfigDataCoach::Get(1).level, ConfigDataClothes::Get(20).name,
           ConfigDataCourse::Get(2).tag, ConfigDataSport::Get(8).name,  GlobalDefine::LanguageStr(20)};
 }
 

@@ -1,5 +1,7 @@
 #include "data/config/values.h"
 
+#include <locale>
+
 #include "support/engine_test.h"
 
 namespace velmo {
@@ -37,8 +39,8 @@ TEST_F(CellValues, NumbersMayHaveASignAndBlanksAndAreZeroWhenBad) {
 }
 
 TEST_F(CellValues, AListSkipsEmptyItemsAndEndsAtABadOne) {
-  ExpectParsed<std::vector<int>>({9},
-                                 {{"1|2||3", true, {1, 2, 3}}, {"1|x|3", false, {1}}, {"|", true, {}}, {"", true, {}}});
+  ExpectParsed<std::vector<int>>(
+      {9}, {{"1|2||3", true, {1, 2, 3}}, {"1|x|3", false, {1}}, {"|", true, {}}, {"", true, {}}});
   ExpectParsed<std::vector<std::string>>({"stale"}, {{"a|| |b ", true, {"a", " ", "b "}}});
 }
 
@@ -50,6 +52,26 @@ TEST_F(CellValues, PairsAndPosesReportAWrongCount) {
 
   EXPECT_THAT(TakeErrors(), ElementsAre("(strArry.Length < 2) 4", "(strArry.Length != 6) ",
                                         "(strArry.Length != 7) 1,2", "(strArry.Length != 7) 1,2,3,4,5,6"));
+}
+
+// A decimal comma, as some locales have it.
+struct CommaDecimals : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+TEST_F(CellValues, PosesAreWrittenAsTheyAreReadWhateverTheLocale) {
+  const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+  const std::vector<CameraFloatData> poses = {{-0.6f, 1.65f, 0, 5, 200, 0, -2.66f},
+                                              {0.1f, 1.2f, -0.001f, 10, 180, 0, -3}};
+  const std::string text = ToText(poses);
+  std::locale::global(before);
+
+  EXPECT_EQ(text, "-0.6,1.65,0,5,200,0,-2.66|0.1,1.2,0,10,180,0,-3");
+  EXPECT_EQ(ToText(std::vector<CameraFloatData>{}), "");
+  std::vector<CameraFloatData> read;
+  EXPECT_TRUE(TryParse(text, read));
+  EXPECT_EQ(read, (std::vector<CameraFloatData>{{-0.6f, 1.65f, 0, 5, 200, 0, -2.66f},
+                                                {0.1f, 1.2f, 0, 10, 180, 0, -3}}));
 }
 
 }  // namespace

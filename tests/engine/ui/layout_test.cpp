@@ -178,9 +178,9 @@ TEST_F(Probe, AuditsWhatIsShown) {
           {"name": "Edge", "Rect": "right -20 size fit", "Label": "Edge"},
           {"name": "Tiny", "Rect": "left 0 bottom 0 size 40", "Button": {}},
           {"name": "Big", "Rect": "left 20 bottom 0 size 90", "Button": {}})");
-  EXPECT_THAT(probe::Audit(*root),
-              ElementsAre(HasSubstr("Cut cuts"), HasSubstr("Cut is too small"), HasSubstr("Two overlaps"), HasSubstr("Edge is clipped"),
-                          HasSubstr("Tiny is too small"), HasSubstr("Big overlaps")));
+  EXPECT_THAT(probe::Audit(*root), ElementsAre(HasSubstr("Cut cuts"), HasSubstr("Cut is too small"),
+                                               HasSubstr("Two overlaps"), HasSubstr("Edge is clipped"),
+                                               HasSubstr("Tiny is too small"), HasSubstr("Big overlaps")));
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ Body::Body(const BodyDescription& description, const Stance& stance)
 
 Field Body::ShellField(const BodyDescription& description, const Build& build) const {
   if (build.grow == 0 && build.over.empty()) return Joined(build);
-  const Field inner =
-      build.over.empty() ? Joined(description.skin) : ShellField(description, description.shells.Require(build.over));
+  const Field inner = build.over.empty() ? Joined(description.skin)
+                                         : ShellField(description, description.shells.Require(build.over));
   return [inner, own = Joined(build), grow = build.grow](Vec3 point) {
     return SmoothMin(inner(point) - grow, own(point), 0.012f);
   };
@@ -115,10 +115,12 @@ float Body::EdgeLength(Vec3 point) const {
   const float alongArm = (m_armToRest * Vec4(point, 1)).x;
   if (point.x > 0.27f && point.y > 0.7f) {
     float length = Lerp(0.0185f, 0.0085f, (alongArm - 0.56f) / 0.19f);
-    for (const Finger& finger : m_fingers) length = std::min(length, 0.0038f + 0.22f * glm::distance(point, finger[3]));
+    for (const Finger& finger : m_fingers)
+      length = std::min(length, 0.0038f + 0.22f * glm::distance(point, finger[3]));
     return length;
   }
-  return 0.028f - 0.0095f * std::max({near(1.33f, 0.3f), near(0.49f, 0.16f), near(0.87f, 0.16f) * 0.8f}) - 0.011f * Ramp(0.35f, 0.1f, point.y);
+  return 0.028f - 0.0095f * std::max({near(1.33f, 0.3f), near(0.49f, 0.16f), near(0.87f, 0.16f) * 0.8f}) -
+         0.011f * Ramp(0.35f, 0.1f, point.y);
 }
 
 Body::Place Body::Locate(Vec3 point) const {

@@ -115,7 +115,8 @@ class Remesher {
   }
 
   bool CollapsesWell(Index gone, Index kept) const {
-    if (glm::dot(m_vertices[gone].normal, m_vertices[kept].normal) < 0.6f) return false;  // it would blunt a tip
+    if (glm::dot(m_vertices[gone].normal, m_vertices[kept].normal) < 0.6f)
+      return false;  // it would blunt a tip
     int sharedNeighbours = 0;
     for (const Index triangle : m_vertices[gone].triangles) {
       const Index neighbour = After(triangle, gone);
@@ -131,7 +132,8 @@ class Remesher {
   void CollapseIfShort(Index gone, Index kept) {
     const float stretch = Stretch(gone, kept);
     if (stretch > 0.75f || (stretch > 0.35f && !CollapsesWell(gone, kept))) return;
-    for (const Index triangle : std::vector(m_vertices[gone].triangles)) Replace(triangle, Moved(triangle, gone, kept));
+    for (const Index triangle : std::vector(m_vertices[gone].triangles))
+      Replace(triangle, Moved(triangle, gone, kept));
     DropFins(kept);
   }
 

@@ -1,7 +1,5 @@
 #include "bake/figure/trimmings.h"
 
-
-
 #include "bake/geometry/meshing.h"
 
 namespace velmo::bake {
@@ -51,7 +49,8 @@ Surface Drape::Make(const Field& shell) const {
     const float height = Lerp(y.y, y.x, uv.y);
     widest[column] = std::max(widest[column], TautRadiusAt(shell, std::max(height, kWidestHip), degrees));
     const float fallen = std::max(y.y - 0.04f - height, 0.0f);
-    const float fold = pleatDepth * (column % kColumnsInPleat) / (kColumnsInPleat - 1) * Ramp(0, 0.18f, fallen);
+    const float fold =
+        pleatDepth * (column % kColumnsInPleat) / (kColumnsInPleat - 1) * Ramp(0, 0.18f, fallen);
     return Heading(degrees) * (widest[column] + gap + flare * fallen + fold) + kUp * height;
   });
 }

@@ -28,7 +28,8 @@ void SpreadIntoStance(Model::Primitive& primitive, const Stance& stance) {
   for (std::size_t i = 0; const auto& [joints, weights] : primitive.influences) {
     Mat4 toRest(0);
     for (int k = 0; k < 4; ++k) {
-      toRest += stance.Rest().Bones()[joints[k]].world * glm::inverse(stance.Matrices()[joints[k]]) * weights[k];
+      toRest +=
+          stance.Rest().Bones()[joints[k]].world * glm::inverse(stance.Matrices()[joints[k]]) * weights[k];
     }
     Vec3& position = primitive.surface.positions[i++];
     position = glm::inverse(toRest / glm::dot(weights, Vec4(1))) * Vec4(position, 1);
@@ -47,7 +48,9 @@ class Tailor {
         m_cut(m_garment.cut ? m_garment.cut->ToArea() : Cloth::Area()) {}
 
   Cloth Sew() const {
-    const Surface stuff = Hangs() ? m_garment.drape->Make(m_shell.field) : Covers() ? m_shell.surface : Surface();
+    const Surface stuff = Hangs()    ? m_garment.drape->Make(m_shell.field)
+                          : Covers() ? m_shell.surface
+                                     : Surface();
     Cloth cloth(stuff, m_body, Ink(0));
     cloth.Keep(m_cut);
     cloth.Lift(m_garment.lift);
@@ -84,7 +87,7 @@ class Tailor {
     constexpr float kWaistband = 0.03f;
     cloth.Darken({[&](const Cloth::Vertex& vertex) { return drape.FoldSide(vertex.position); },
                   [&](const Cloth::Vertex& vertex) { return vertex.position.y - (drape.y.y - kWaistband); }},
- drape.foldShade);
+                 drape.foldShade);
   }
   // A piece that names too few colours takes its last for the rest.
   Color Ink(std::size_t index, float shade = 1) const {

@@ -167,7 +167,7 @@ class Weigher {
     constexpr int kChains = 8;
     const float turns = std::atan2(m_left ? -m_point.x : m_point.x, m_point.z) / glm::two_pi<float>();
     const float around = (turns + 1) * kChains - 0.5f;
-    
+
     for (int side = 0; side < 2; ++side) {
       const float share = weight * (side ? glm::fract(around) : 1 - glm::fract(around));
       const int chain = (static_cast<int>(around) + side) % kChains;

@@ -66,8 +66,8 @@ struct Part {
 
   // A part with none of these has its parent's colour.
   std::optional<Color> color;
-  std::vector<Color> colors;  // for its copies, or its planks, in turn
-  std::vector<Color> shades;  // blended from its top to its bottom, or from the middle of a disc outward
+  std::vector<Color> colors;     // for its copies, or its planks, in turn
+  std::vector<Color> shades;     // blended from its top to its bottom, or from the middle of a disc outward
   std::optional<Finish> finish;  // likewise
 
   void Describe(FieldList& fields);

@@ -81,7 +81,8 @@ Vec3 Illumination::LightAt(Vec3 point, Vec3 normal, int rays, float spin) const 
 
 Color Illumination::Lit(Color color, Finish finish, Vec3 point, Vec3 normal) const {
   if (finish == Finish::Glow) return color;
-  const Vec3 lit = glm::min(Vec3(color) * LightAt(point, normal, finish == Finish::Open ? 0 : kRaysPerVertex, 0), 1.0f);
+  const Vec3 lit =
+      glm::min(Vec3(color) * LightAt(point, normal, finish == Finish::Open ? 0 : kRaysPerVertex, 0), 1.0f);
   const float haze =
       m_lighting.haze.a * Ramp(m_lighting.hazeRange.x, m_lighting.hazeRange.y, glm::length(point));
   return {Lerp(lit, Vec3(m_lighting.haze), haze), color.a};

@@ -19,17 +19,20 @@ float Area(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a
 class Canvas {
  public:
   explicit Canvas(const std::vector<Color>& sky) {
-    for (int y = 0; y < kSize.y; ++y) std::fill_n(&image.At(0, y), kSize.x, ToPixel(ShadeAt(sky, 1.0f * y / kSize.y)));
+    for (int y = 0; y < kSize.y; ++y)
+      std::fill_n(&image.At(0, y), kSize.x, ToPixel(ShadeAt(sky, 1.0f * y / kSize.y)));
   }
 
   void Paint(const Assembly& assembly, Quat turn) {
     const auto corner = [&](std::size_t index) {
       const std::uint32_t vertex = assembly.surface.indices[index];
       const Vec3 point = turn * assembly.surface.positions[vertex];
-      const Vec2 place = (Vec2(kSize) + Vec2(point.x, -point.y) / point.z * static_cast<float>(kSize.x)) / 2.0f;
+      const Vec2 place =
+          (Vec2(kSize) + Vec2(point.x, -point.y) / point.z * static_cast<float>(kSize.x)) / 2.0f;
       return Corner{place, 1 / point.z, assembly.colors[vertex]};
     };
-    for (std::size_t i = 0; i < assembly.surface.indices.size(); i += 3) Fill(corner(i), corner(i + 1), corner(i + 2));
+    for (std::size_t i = 0; i < assembly.surface.indices.size(); i += 3)
+      Fill(corner(i), corner(i + 1), corner(i + 2));
   }
 
   Image image{kSize};
@@ -45,7 +48,8 @@ class Canvas {
     for (int y = low.y; y <= high.y; ++y) {
       for (int x = low.x; x <= high.x; ++x) {
         const Vec2 p = Vec2(x, y) + 0.5f;
-        const Vec3 share = Vec3(Area(p, b.place, c.place), Area(a.place, p, c.place), Area(a.place, b.place, p)) / area;
+        const Vec3 share =
+            Vec3(Area(p, b.place, c.place), Area(a.place, p, c.place), Area(a.place, b.place, p)) / area;
         float& nearest = m_nearness[y * kSize.x + x];
         if (share.x < 0 || share.y < 0 || share.z < 0 || glm::dot(share, nearness) < nearest) continue;
         nearest = glm::dot(share, nearness);

@@ -54,8 +54,10 @@ void BakeScenery(const SceneryDescription& scenery, const std::string& path, Wor
   const int root = model.AddNode({.name = "Scenery", .local = {.scale = Vec3(kUnitsPerMetre)}});
   for (std::size_t i = 0; const Group& group : scenery.groups) {
     Assembly& assembly = assemblies[i++];
-    const int material = model.AddMaterial((group.sheet ? LightSheet : LightVertices)(group, assembly, illumination));
-    model.AddNode({.name = group.name, .parent = root, .primitives = {{assembly.surface, material, assembly.colors}}});
+    const int material =
+        model.AddMaterial((group.sheet ? LightSheet : LightVertices)(group, assembly, illumination));
+    model.AddNode(
+        {.name = group.name, .parent = root, .primitives = {{assembly.surface, material, assembly.colors}}});
   }
   if (scenery.sky.empty()) return bench.WriteResource(path + ".glb", ToGlb(model));
   bench.WriteResource(path + ".png", PaintPanorama(assemblies, scenery.sky).ToPng());

@@ -65,7 +65,8 @@ class OggWriter {
     while (vorbis_analysis_blockout(&m_dsp, &m_block) == 1) {
       vorbis_analysis(&m_block, nullptr);
       vorbis_bitrate_addblock(&m_block);
-      for (ogg_packet packet; vorbis_bitrate_flushpacket(&m_dsp, &packet);) ogg_stream_packetin(&m_stream, &packet);
+      for (ogg_packet packet; vorbis_bitrate_flushpacket(&m_dsp, &packet);)
+        ogg_stream_packetin(&m_stream, &packet);
     }
   }
 

@@ -28,7 +28,9 @@ constexpr int kReverbControl = 91;
 int FrameAt(double seconds) { return static_cast<int>(std::lround(seconds * kSampleRate)); }
 int ControlValue(float fraction) { return static_cast<int>(std::lround(127 * fraction)); }
 
-Sound Silence(double seconds) { return {kSampleRate, kStereo, std::vector<float>(FrameAt(seconds) * kStereo)}; }
+Sound Silence(double seconds) {
+  return {kSampleRate, kStereo, std::vector<float>(FrameAt(seconds) * kStereo)};
+}
 
 struct KeyEvent {
   int frame;
@@ -90,7 +92,8 @@ class Synthesiser {
 
 }  // namespace
 
-// Each instrument is recorded alone and set to its loudness, so the balance does not hang on the sound font's.
+// Each instrument is recorded alone and set to its loudness, so the balance does not hang on the sound
+// font's.
 Sound Perform(const Score& score) {
   Synthesiser synthesiser;
   Sound mix = Silence(score.loops ? score.seconds : score.seconds + kRingSeconds);

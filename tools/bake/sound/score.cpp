@@ -96,8 +96,9 @@ std::vector<std::string> Words(const std::string& text, char separator = ' ') {
 // A drum, or a note such as "C4", "F#3" and "Bb2".
 int NamedKey(const std::string& name) {
   static const std::map<std::string, int> drums = {
-      {"kick", 36},  {"rim", 37},  {"snare", 38}, {"clap", 39},       {"hat", 42},   {"low", 45},   {"open", 46},
-      {"mid", 47},   {"crash", 49}, {"high", 50}, {"tambourine", 54}, {"conga", 63}, {"tumba", 64}, {"shaker", 70}};
+      {"kick", 36},       {"rim", 37},   {"snare", 38}, {"clap", 39},  {"hat", 42},
+      {"low", 45},        {"open", 46},  {"mid", 47},   {"crash", 49}, {"high", 50},
+      {"tambourine", 54}, {"conga", 63}, {"tumba", 64}, {"shaker", 70}};
   if (const auto drum = drums.find(name); drum != drums.end()) return drum->second;
 
   const std::size_t step = std::string_view("C D EF G A B").find(name.front());
@@ -105,7 +106,8 @@ int NamedKey(const std::string& name) {
   const bool isNote = step != std::string_view::npos && std::isdigit(name.back()) &&
                       (accidental.empty() || accidental == "#" || accidental == "b");
   if (!isNote) Fail("\"{}\" is no note", name);
-  return (name.back() - '0' + 1) * kOctave + static_cast<int>(step) + (accidental == "#") - (accidental == "b");
+  return (name.back() - '0' + 1) * kOctave + static_cast<int>(step) + (accidental == "#") -
+         (accidental == "b");
 }
 
 std::vector<int> KeysOf(const std::string& name, const std::vector<int>& chord) {
@@ -140,7 +142,8 @@ class Player {
       const double stepSeconds = seconds / steps.size();
       const double now = begin + i * stepSeconds;
       if (steps[i] != "-") m_firstHeld = m_notes.size();
-      if (steps[i] != "-" && steps[i] != ".") Strike(steps[i], chord, now, i * kBeatsInBar % steps.size() == 0);
+      if (steps[i] != "-" && steps[i] != ".")
+        Strike(steps[i], chord, now, i * kBeatsInBar % steps.size() == 0);
       for (Note& held : std::span(m_notes).subspan(m_firstHeld)) held.end = now + kLegato * stepSeconds;
     }
   }

@@ -18,7 +18,8 @@ void BakeSubtitles(Workbench& bench) {
   Json table = Json::array();
   for (const VoiceSet& set : ReadVoiceSets(bench)) {
     for (const VoiceLine& line : ReadVoiceLines(bench, set)) {
-      table.push_back({{"coachId", set.id}, {"name", line.name}, {"chinese", line.chinese}, {"english", line.english}});
+      table.push_back(
+          {{"coachId", set.id}, {"name", line.name}, {"chinese", line.chinese}, {"english", line.english}});
     }
   }
   bench.WriteResource("Config/Subtitle.json", table.dump());

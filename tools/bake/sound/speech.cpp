@@ -36,17 +36,17 @@ Sound Synthesise(const std::string& text, const VoiceSet& set, float hurry) {
   utt_init(utterance.get(), Speaker(set.speaker));
   // Set on the utterance, because jobs on other threads share the speaker.
   if (set.pitch > 0) {
-  feat_set_float(utterance->features, "int_f0_target_mean", set.pitch * set.size);
-  feat_set_float(utterance->features, "int_f0_target_stddev", set.liveliness * set.size);
-}
+    feat_set_float(utterance->features, "int_f0_target_mean", set.pitch * set.size);
+    feat_set_float(utterance->features, "int_f0_target_stddev", set.liveliness * set.size);
+  }
   feat_set_float(utterance->features, "duration_stretch", 1 / (set.pace * hurry * set.size));
   if (!utt_synth(utterance.get())) Fail("cannot say \"{}\"", text);
 
   const cst_wave& wave = *utt_wave(utterance.get());
   Sound sound{static_cast<int>(std::lround(wave.sample_rate / set.size))};
   for (int i = 1; i < wave.num_samples; ++i) {
- sound.samples.push_back((wave.samples[i] - set.brightness * wave.samples[i - 1]) / 32768);
-}
+    sound.samples.push_back((wave.samples[i] - set.brightness * wave.samples[i - 1]) / 32768);
+  }
   return sound;
 }
 

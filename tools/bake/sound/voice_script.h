@@ -14,7 +14,7 @@ struct VoiceSet {
   float pitch = 0;       // hertz; 0 for the speaker's own
   float liveliness = 0;  // the pitch's standard deviation
   float pace = 1;
-  float size = 1;  // of the throat, as a factor
+  float size = 1;        // of the throat, as a factor
   float brightness = 0;  // from 0 to 1: how much the low tones are thinned
 
   void Describe(FieldList& fields);
