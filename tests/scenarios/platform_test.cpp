@@ -145,6 +145,13 @@ TEST_F(Platform, TheAdvertRewardsOnlyAViewingToTheEnd) {
     EXPECT_FALSE(Shown("AdCloseBtn"));
   }
   EXPECT_THAT(verdicts, ElementsAre(true, false));
+
+  Start({"--language", "en"});
+  AdsMgr::Instance().ShowAds(1, [](bool) {});
+  Until(loaded, 5);
+  Wait(1);
+  EXPECT_EQ(Text("CountLabel"), "4 s left");
+  ExpectTidyWindow("AdCard");
 }
 
 TEST_F(Platform, AMinorOutsideTheHoursOfPlayCanOnlyQuit) {

@@ -54,7 +54,7 @@ class SDKMgr : public Front<SDKMgr> {
   void OnCreate() override;
   void OnMessage(std::string_view name, const std::any& argument) override;
 
-  PackType m_packType;
+  PackType m_packType = PackType::TapTap;
   bool m_isOpenAddict = true;
 };
 
