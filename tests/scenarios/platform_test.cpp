@@ -149,7 +149,7 @@ TEST_F(Platform, TheAdvertRewardsOnlyAViewingToTheEnd) {
   Start({"--language", "en"});
   AdsMgr::Instance().ShowAds(1, [](bool) {});
   Until(loaded, 5);
-  Wait(1);
+  Wait(1.1);  // past a whole second of the card, however the load fell on the frames
   EXPECT_EQ(Text("CountLabel"), "4 s left");
   ExpectTidyWindow("AdCard");
 }
