@@ -62,9 +62,11 @@ void HookNetwork() {
   hooks.OnConnectErrorMsg = [] { Log::Error("网络链接错误！！！"); };
 }
 
-// Not before the player has logged in, when the archive on the device is not theirs yet.
+// Before a page beyond the way in, there is no progress of this run to keep: the archive on the device is not
+// the player's until the login brings it.
 void UploadIfPlaying() {
-  if (ViewManager::instance()->curView() && !OpenLoginView()) PlayerDataManager::Instance().SaveToSever();
+  const Handle<ViewManager> views = ViewManager::Existing();
+  if (views && views->curView() && !OpenLoginView()) PlayerDataManager::Instance().SaveToSever();
 }
 
 }  // namespace
@@ -103,7 +105,8 @@ void GameManager::OnPause(bool paused) {
   TellPlatformOfPause(paused);
 }
 
-// The network component comes after this one, and waits for the upload.
+// What was earned since the last upload, say in the middle of a workout, would be lost to the next login. The
+// network component comes after this one, and waits for the upload.
 void GameManager::OnQuit() { UploadIfPlaying(); }
 
 void GameManager::OnDestroy() {
