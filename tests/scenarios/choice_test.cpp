@@ -101,6 +101,7 @@ TEST_F(Choice, ARememberedCourseWithoutARowGivesWayToTheFirstListed) {
 TEST_F(Choice, TheHomeCoachIsReplacedOnlyByAnUnlockedCoach) {
   LaunchToHome();
   const CharacterManager& coach = *CharacterManager::instance();
+  const std::string homeCoach = coach.characterName;  // a new account's, Sunny
   Tap("ReplaceBtn");
   EXPECT_EQ(Page(), "FrontCoachView");
   ExpectTidy();
@@ -109,7 +110,7 @@ TEST_F(Choice, TheHomeCoachIsReplacedOnlyByAnUnlockedCoach) {
   EXPECT_EQ(coach.characterName, ConfigDataCoach::Get(2).bodyData);
   Tap("ReplaceNoBtn");
   Tap("ReturnBtn");
-  EXPECT_EQ(coach.characterName, ConfigDataCoach::Get(1).bodyData);
+  EXPECT_EQ(coach.characterName, homeCoach);
 
   Tap("ReplaceBtn");
   Tap("CoachToggle#2");  // Sunny

@@ -24,6 +24,7 @@ struct Platform : Scenario {
   void Start(std::vector<std::string> options) {
     Launch(std::move(options));
     PlayerUtility::SetInt(GlobalDefine::kKeyHasAiGraph, 1);
+    PlayerUtility::SetInt(GlobalDefine::kAgreePrefKey, 1);  // so that no dialog of the title page is open
     Wait(1);
   }
 
@@ -149,7 +150,7 @@ TEST_F(Platform, TheAdvertRewardsOnlyAViewingToTheEnd) {
   Start({"--language", "en"});
   AdsMgr::Instance().ShowAds(1, [](bool) {});
   Until(loaded, 5);
-  Wait(1);
+  Wait(1.1);  // past a whole second of the card, however the load fell on the frames
   EXPECT_EQ(Text("CountLabel"), "4 s left");
   ExpectTidyWindow("AdCard");
 }
