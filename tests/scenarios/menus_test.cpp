@@ -415,8 +415,11 @@ TEST_F(Menus, LoggingOutEndsTheSessionAndTheNextLoginFindsItAsItWas) {
   } else {
     EXPECT_THAT(Errors(), testing::Contains(testing::HasSubstr("TapTapLoginView")));
   }
+  const Handle<SceneObject>& coach = CharacterManager::instance()->character;
+  EXPECT_FALSE(coach->ActiveSelf());  // the camera stands where the coach does
 
   LogIn();
+  EXPECT_TRUE(coach->ActiveSelf());
   EXPECT_TRUE(NetMgr::LogicHttp().IsHttpLoginOK);
   Tap("SignBtn");
   Until("SignView", 2);

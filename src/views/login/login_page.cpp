@@ -1,5 +1,6 @@
 #include "views/login/login_page.h"
 
+#include "character/assembly/character_manager.h"
 #include "character/camera/camera_manager.h"
 #include "core/player_utility.h"
 #include "core/text/localization_mgr.h"
@@ -28,6 +29,8 @@ std::string Link(const char* target, const std::string& text) {
 
 void LoginPage::BeginShowView(const ViewArgs& args) {
   ViewBase::BeginShowView(args);
+  // The title pose looks out from where the coach stands, who is back when the game is entered.
+  if (const Handle<SceneObject>& coach = CharacterManager::instance()->character) coach->SetActive(false);
   CameraManager::instance()->Change(FirstView::kTitlePose);
 }
 
