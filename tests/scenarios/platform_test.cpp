@@ -53,7 +53,6 @@ struct Platform : Scenario {
 TEST_F(Platform, ATapTapPlayerSignsInThroughTheLocalWindowOnceAndThenGoesStraightIn) {
   Start({});
   TryLogin(1);
-  Shot("/tmp/plat_signin_zh.png");
   EXPECT_EQ(Text("TitleLabel"), "用 TapTap 账号登录");
   EXPECT_EQ(Text("BadgeLabel"), "本地模拟 · TapTap");
   ExpectTidyWindow("PlatformSignIn");
