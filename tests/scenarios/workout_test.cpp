@@ -7,13 +7,11 @@
 #include "data/config/sport.h"
 #include "data/player/day_key.h"
 #include "engine/host/time.h"
-#include "engine/resource/resource_store.h"
-#include "engine/scene/template.h"
+#include "engine/scene/named.h"
 #include "engine/ui/controls/slider.h"
 #include "online/net/network_updater.h"
 #include "scenarios/scenario.h"
 #include "server/store.h"
-#include "views/view_manager.h"
 
 namespace velmo {
 namespace {
@@ -335,27 +333,37 @@ TEST_F(Workout, TheHandCameraStaysWhereThePlayerLeavesIt) {
   EXPECT_NE(glide.Pose(), pose);
 }
 
+// Coach 1 warms up with 1, 3 and 2: two steps on from the first is the last of the warm-up.
 TEST_F(Workout, TheExplanationHandsBackThePlaceAndTheClock) {
   LaunchToHome();
-  if (!Resources().Exists<Template>(ViewDefine::TemplatePath(ViewType::SportExpressView))) {
-    GTEST_SKIP() << "the explanation page is not in this build";
-  }
   StartCoachMode();
   WaitForCounting();
+  const std::string dayKey = "TrainTime" + ViewCommonElement::currentData();
   const int clock = Clock();
+  const int day = PlayerUtility::GetInt(dayKey);
+  const std::string& third = ConfigDataSport::Get(2).name;
   Tap("ExpressBtn");
   EXPECT_EQ(Page(), "SportExpressView");
+  EXPECT_EQ(Text("SportNameLabel"), ConfigDataSport::Get(1).name);
   EXPECT_EQ(Time::Scale(), 1);
   Tap("NextBtn");
   Tap("NextBtn");
+  EXPECT_EQ(Text("SportNameLabel"), third);
   Wait(5);
+  EXPECT_EQ(PlayerUtility::GetInt(dayKey), day) << "the clock stands while the workout is hidden";
   Sounds();
+
   Tap("ReturnBtn");
   EXPECT_EQ(Page(), "StartTrainView");
   EXPECT_EQ(Clock(), clock);
-  EXPECT_EQ(LastVoice(), "NextSport");
-  Wait(7);
-  EXPECT_EQ(Text("SportNameLabel"), ConfigDataSport::Get(2).name);
+  const std::vector<std::string> introduction = Voices(Sounds());
+  EXPECT_THAT(introduction, ElementsAre("NextSport")) << "no ready sequence before it";
+  EXPECT_EQ(Text("CenterLabel"), third);
+  Wait(5.5);
+  EXPECT_EQ(Clock(), clock + 5);
+  EXPECT_EQ(PlayerUtility::GetInt(dayKey), day + 5);
+  Until([&] { return Shown("SportPreLabel"); }, 5);
+  EXPECT_EQ(Text("SportNameLabel"), third);
 }
 
 TEST_F(Workout, AWorkoutWithoutATargetTimeIsWholeOnceBegun) {
@@ -372,6 +380,9 @@ TEST_F(Workout, AWorkoutWithoutATargetTimeIsWholeOnceBegun) {
   EXPECT_EQ(Text("ResultGoldLabel"), std::to_string(ConfigDataCoach::Get(1).award));
 }
 
+// A table's target time is how long its workout runs, but for a few seconds at its start and end.
+auto IsAbout(int targetTime) { return testing::AllOf(testing::Ge(targetTime), testing::Lt(targetTime + 15)); }
+
 // Each coach's own course in coach mode, and each course with the coach of course mode.
 TEST_F(Workout, EveryShippedWorkoutRunsToItsResult) {
   LaunchToHome();
@@ -381,6 +392,7 @@ TEST_F(Workout, EveryShippedWorkoutRunsToItsResult) {
     CharacterManager::instance()->GenerateTrainCoach();
     Open("StartTrainView");
     Until("ResultView", coach.targetTime + 60);
+    EXPECT_THAT(PlayerUtility::GetInt("ThisTrainTime"), IsAbout(coach.targetTime));
     EXPECT_EQ(Text("ResultGoldLabel"), std::to_string(coach.award));
     EXPECT_EQ(PlayerUtility::GetInt(fmt::format("Course{}FinishNumber", coach.id)), 1);
   }
@@ -389,6 +401,7 @@ TEST_F(Workout, EveryShippedWorkoutRunsToItsResult) {
     CharacterManager::instance()->GenerateNewTrainCoach();
     Open("StartTrainView", std::vector{course.id});
     Until("ResultView", course.targetTime + 60);
+    EXPECT_THAT(PlayerUtility::GetInt("ThisTrainTime"), IsAbout(course.targetTime));
     EXPECT_EQ(Text("CourseNameLabel"), course.name);
     EXPECT_EQ(Text("ResultGoldLabel"), std::to_string(course.award));
     EXPECT_EQ(PlayerUtility::GetInt(fmt::format("NewCourse{}FinishNumber", course.id)), 1);
