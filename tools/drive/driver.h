@@ -57,7 +57,8 @@ class Driver {
 
   // Since they were last asked for: the resource paths of the clips started, and the lines of the error log.
   std::vector<std::string> Sounds() { return std::exchange(m_sounds, {}); }
-  std::vector<std::string> Errors() { return log.Take(LogLevel::Error); }
+  // But for the notes that a debug build frames as errors: they are the developer's, not faults.
+  std::vector<std::string> Errors();
 
   // Draws one frame to a PNG file.
   void Shot(const std::string& file);
