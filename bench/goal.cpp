@@ -8,4 +8,8 @@ void SetGoal(benchmark::State& state, const Goal& goal) {
   if (goal.reference) state.SetLabel(goal.reference);
 }
 
+void SetLimit(benchmark::State& state, const std::string& counter, double most) {
+  state.counters[std::string(kLimitPrefix) + counter] = most;
+}
+
 }  // namespace velmo

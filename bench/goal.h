@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <string_view>
+
 namespace velmo {
 
 // What a figure is held against in the table. Whatever is left out is not judged.
@@ -16,5 +19,10 @@ inline constexpr char kGoalSeconds[] = "goal seconds";
 inline constexpr char kGoalRatio[] = "goal ratio";
 
 void SetGoal(benchmark::State& state, const Goal& goal);
+
+// A figure that is not a time: the counter of that name may be at most `most`. The limit travels as a counter
+// named with the prefix.
+inline constexpr std::string_view kLimitPrefix = "at most ";
+void SetLimit(benchmark::State& state, const std::string& counter, double most);
 
 }  // namespace velmo

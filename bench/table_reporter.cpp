@@ -1,6 +1,7 @@
 #include "table_reporter.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -32,21 +33,36 @@ std::string FormatTime(double seconds) {
   return fmt::format("{:.3g} ns", seconds);
 }
 
+bool IsLimit(const std::string& counter) { return counter.starts_with(kLimitPrefix); }
+
 // `ratio` is 0 when the reference has not run.
 std::string Verdict(const Run& run, double ratio) {
   const double longest = CounterOf(run, kGoalSeconds);
   const double highest = ratio > 0 ? CounterOf(run, kGoalRatio) : 0;
-  if (longest == 0 && highest == 0) return "";
-  const bool missed = (longest > 0 && SecondsOf(run) > longest) || (highest > 0 && ratio > highest);
-  return fmt::format("{}{}{}: {}", longest > 0 ? FormatTime(longest) : "",
-                     longest > 0 && highest > 0 ? ", " : "", highest > 0 ? fmt::format("{:g}x", highest) : "",
-                     missed ? "MISSED" : "met");
+  std::vector<std::string> goals;
+  bool missed = false;
+  if (longest > 0) {
+    goals.push_back(FormatTime(longest));
+    missed = missed || SecondsOf(run) > longest;
+  }
+  if (highest > 0) {
+    goals.push_back(fmt::format("{:g}x", highest));
+    missed = missed || ratio > highest;
+  }
+  for (const auto& [name, limit] : run.counters) {
+    if (!IsLimit(name)) continue;
+    const std::string counter = name.substr(kLimitPrefix.size());
+    goals.push_back(fmt::format("{} <= {:g}", counter, limit.value));
+    missed = missed || CounterOf(run, counter.c_str()) > limit.value;
+  }
+  if (goals.empty()) return "";
+  return fmt::format("{}: {}", fmt::join(goals, ", "), missed ? "MISSED" : "met");
 }
 
 std::string OtherCounters(const Run& run) {
   std::string text;
   for (const auto& [name, counter] : run.counters) {
-    if (name != kGoalSeconds && name != kGoalRatio) text += fmt::format("{} {:.5g}  ", name, counter.value);
+    if (name != kGoalSeconds && name != kGoalRatio && !IsLimit(name)) text += fmt::format("{} {:.5g}  ", name, counter.value);
   }
   return text;
 }
