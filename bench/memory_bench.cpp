@@ -1,0 +1,70 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <fstream>
+
+#include "engine/base/error.h"
+#include "engine/base/file.h"
+#include "engine/base/temporary_folder.h"
+#include "goal.h"
+#include "support/child_process.h"
+
+namespace velmo {
+namespace {
+
+constexpr int kMinutes = 60;
+constexpr int kSettledMinutes = 10;  // what the first minutes take for good is not growth
+
+// The game in a process of its own, so that nothing else that the bench has run counts.
+class DrivenProcess {
+ public:
+  explicit DrivenProcess(const std::string& dataFolder)
+      : m_process({ProgramFolder() + "/velmo-drive", "--data-dir", dataFolder}, ChildProcess::Input::Written) {}
+
+  void Do(const std::string& line) {
+    m_process.WriteLine(line);
+    const std::string answer = m_process.ReadLine();
+    if (!answer.starts_with(R"({"ok":true)")) Fail("\"{}\" answered {}", line, answer);
+  }
+
+  double ResidentMegabytes() const {
+    std::ifstream status(fmt::format("/proc/{}/status", m_process.Id()));
+    for (std::string word; status >> word;) {
+      if (word == "VmRSS:" && status >> word) return std::stod(word) / 1024;
+    }
+    Fail("the game's resident memory cannot be read");
+  }
+
+ private:
+  ChildProcess m_process;
+};
+
+// Motion-sensor exercises, one a minute with a drawn frame in each, for an hour of game time.
+void ResidentMemoryOverAnHourOfWorkouts(benchmark::State& state) {
+  SetLimit(state, "MB", 400);
+  SetLimit(state, "growth MB", 8);
+  for (auto _ : state) {
+    const TemporaryFolder folder;
+    DrivenProcess game(folder / "data");
+    game.Do("wait 2");
+    double highest = 0;
+    double settled = 0;
+    for (int minute = 1; minute <= kMinutes; ++minute) {
+      game.Do("open InteractionTrainView 20 0 0");
+      game.Do("wait 59");
+      game.Do("frames 1");
+      game.Do("open MainView");
+      game.Do("wait 1");
+      game.Do("frames 1");
+      const double megabytes = game.ResidentMegabytes();
+      highest = std::max(highest, megabytes);
+      if (minute == kSettledMinutes) settled = megabytes;
+      state.counters["MB"] = highest;
+      state.counters["growth MB"] = megabytes - settled;
+    }
+  }
+}
+BENCHMARK(ResidentMemoryOverAnHourOfWorkouts)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace velmo
