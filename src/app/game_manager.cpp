@@ -1,5 +1,6 @@
 #include "app/game_manager.h"
 
+#include "app/platform_plug.h"
 #include "character/scenery/scenery.h"
 #include "core/debuger.h"
 #include "core/player_utility.h"
@@ -60,6 +61,7 @@ void GameManager::OnAwake() {
   HookNetwork();
   Object().Add<NetworkUpdater>();
   Debuger::IsShowLog() = Engine::Current().Settings().debugBuild;
+  StartPlatform();
 }
 
 void GameManager::OnStart() {
@@ -77,10 +79,16 @@ void GameManager::OnUpdate() {
 
 void GameManager::OnPause(bool paused) {
   if (!paused) UploadIfPlaying();
+  TellPlatformOfPause(paused);
 }
 
 // The network component comes after this one, and waits for the upload.
 void GameManager::OnQuit() { UploadIfPlaying(); }
+
+void GameManager::OnDestroy() {
+  SceneSingleton::OnDestroy();
+  DisposePlatform();
+}
 
 // The server turns the archive's day over when it is asked for it.
 void GameManager::FollowDate() {

@@ -83,6 +83,7 @@ TEST_F(ShippedTables, EveryCoachCanBeWonAndDressed) {
   for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) {
     SCOPED_TRACE(coach.englishName);
     EXPECT_GE(std::ssize(coach.resumeList), coach.resumeTotalNumber);
+    EXPECT_EQ(coach.resumeEnglishList.size(), coach.resumeChineseList.size()) << coach.id;
     EXPECT_TRUE(coach.getMode != ConfigDataCoach::kGetByActivity || signInCoaches.contains(coach.id));
     EXPECT_THAT(coach.clothesList, Contains(coach.defaultClothesId));
     EXPECT_EQ(ConfigDataClothes::Get(coach.defaultClothesId).locked, 0);
