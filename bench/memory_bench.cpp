@@ -21,10 +21,12 @@ class DrivenProcess {
   explicit DrivenProcess(const std::string& dataFolder)
       : m_process({ProgramFolder() + "/velmo-drive", "--data-dir", dataFolder}, ChildProcess::Input::Written) {}
 
-  void Do(const std::string& line) {
+  // The answer.
+  std::string Do(const std::string& line) {
     m_process.WriteLine(line);
-    const std::string answer = m_process.ReadLine();
+    std::string answer = m_process.ReadLine();
     if (!answer.starts_with(R"({"ok":true)")) Fail("\"{}\" answered {}", line, answer);
+    return answer;
   }
 
   double ResidentMegabytes() const {
@@ -39,7 +41,7 @@ class DrivenProcess {
   ChildProcess m_process;
 };
 
-// Motion-sensor exercises, one a minute with a drawn frame in each, for an hour of game time.
+// Coach mode's workout, again and again for an hour of game time, with a frame drawn every minute.
 void ResidentMemoryOverAnHourOfWorkouts(benchmark::State& state) {
   SetLimit(state, "MB", 400);
   SetLimit(state, "growth MB", 8);
@@ -47,14 +49,17 @@ void ResidentMemoryOverAnHourOfWorkouts(benchmark::State& state) {
     const TemporaryFolder folder;
     DrivenProcess game(folder / "data");
     game.Do("wait 2");
+    game.Do("open MainView");
     double highest = 0;
     double settled = 0;
     for (int minute = 1; minute <= kMinutes; ++minute) {
-      game.Do("open InteractionTrainView 20 0 0");
-      game.Do("wait 59");
-      game.Do("frames 1");
-      game.Do("open MainView");
-      game.Do("wait 1");
+      if (game.Do("page") == R"({"ok":true,"value":"ResultView"})") game.Do("tap HomeBtn");
+      if (game.Do("page") == R"({"ok":true,"value":"MainView"})") {
+        game.Do("tap TrainBtn");
+        game.Do("wait 1");
+        game.Do("tap StartTrainBtn");
+      }
+      game.Do("wait 60");
       game.Do("frames 1");
       const double megabytes = game.ResidentMegabytes();
       highest = std::max(highest, megabytes);

@@ -25,13 +25,14 @@ ViewArgs ArgumentsOf(ViewType type) {
   }
 }
 
-// From the order to the first frame that shows the page, drawn, in a game that has shown only the home page.
+// From the order to the first frame that shows the page, drawn, in a game that has shown only the home page,
+// or for the home page nothing.
 void FirstShowing(benchmark::State& state, ViewType type) {
   SetGoal(state, {.seconds = 0.05});
   for (auto _ : state) {
     state.PauseTiming();
     PlayedGame game;
-    game.ToHome();
+    type == ViewType::MainView ? game.Wait(2) : game.ToHome();
     const std::string page(ViewDefine::Name(type));
     if (!Resources().Exists<Template>(ViewDefine::TemplatePath(type))) {
       state.SkipWithError("the page has not been built");
@@ -58,7 +59,6 @@ void FirstShowing(benchmark::State& state, ViewType type) {
 [[maybe_unused]] const bool kRegistered = [] {
   for (auto type = ViewType::FirstView; type <= ViewType::PrivacyUserView;
        type = static_cast<ViewType>(static_cast<int>(type) + 1)) {
-    if (type == ViewType::MainView) continue;
     benchmark::RegisterBenchmark(fmt::format("FirstShowingOf{}", ViewDefine::Name(type)).c_str(), FirstShowing,
                                  type)
         ->Unit(benchmark::kMillisecond)

@@ -21,6 +21,13 @@ void PlayedGame::ToHome() {
   Wait(3);
 }
 
+void PlayedGame::ToWorkout() {
+  Tap("TrainBtn");
+  Wait(1);
+  Tap("StartTrainBtn");
+  Until([&] { return Shown("FinishNumLabel"); }, 30);
+}
+
 void PlayedGame::DrawEveryFrame(bool on) { Service<Graphics>().DrawUnseen(on); }
 
 }  // namespace velmo

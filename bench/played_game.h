@@ -25,6 +25,8 @@ class PlayedGame : public Driver {
 
   // Into the home page, and past what its first seconds play.
   void ToHome();
+  // From the home page into coach mode's workout, until it counts the first exercise.
+  void ToWorkout();
   // While this is on, every frame is drawn to completion.
   void DrawEveryFrame(bool on);
 
