@@ -20,6 +20,7 @@ void AllocationsInAnIdleHomeFrame(benchmark::State& state) {
     game.RunFrames();
     blocks += count.Blocks();
   }
+  game.SkipOnError(state);
   state.counters["allocations"] = static_cast<double>(blocks) / static_cast<double>(state.iterations());
 }
 BENCHMARK(AllocationsInAnIdleHomeFrame)->Unit(benchmark::kMillisecond);

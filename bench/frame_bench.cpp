@@ -77,6 +77,7 @@ void DrawnFrames(benchmark::State& state, PlayedGame& game, double passes) {
     passSeconds += pass.Seconds();
     state.ResumeTiming();
   }
+  game.SkipOnError(state);
   state.counters["pass ms"] = 1e3 * passSeconds / static_cast<double>(state.iterations());
   state.counters["passes"] = frameSeconds / passSeconds;
   // What the game's own thread spends on a frame; the rasteriser's threads do the rest.
@@ -120,6 +121,7 @@ void WorkoutFrameWithoutDrawing(benchmark::State& state) {
   game.ToHome();
   game.ToWorkout();
   for (auto _ : state) game.RunFrames();
+  game.SkipOnError(state);
   if (game.Page() != "StartTrainView") state.SkipWithError("the workout ended while it was measured");
 }
 BENCHMARK(WorkoutFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);

@@ -1,12 +1,10 @@
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
-
-#include <fstream>
 
 #include "engine/base/error.h"
 #include "engine/base/file.h"
 #include "engine/base/temporary_folder.h"
 #include "goal.h"
+#include "resident_memory.h"
 #include "support/child_process.h"
 
 namespace velmo {
@@ -30,13 +28,7 @@ class DrivenProcess {
     return answer;
   }
 
-  double ResidentMegabytes() const {
-    std::ifstream status(fmt::format("/proc/{}/status", m_process.Id()));
-    for (std::string word; status >> word;) {
-      if (word == "VmRSS:" && status >> word) return std::stod(word) / 1024;
-    }
-    Fail("the game's resident memory cannot be read");
-  }
+  double Megabytes() const { return ResidentMegabytes(std::to_string(m_process.Id())); }
 
  private:
   ChildProcess m_process;
@@ -45,7 +37,7 @@ class DrivenProcess {
 // Coach mode's workout, again and again for an hour of game time, with a frame drawn every minute.
 void ResidentMemoryOverAnHourOfWorkouts(benchmark::State& state) {
   SetLimit(state, "MB", 400);
-  SetLimit(state, "growth MB", 8);
+  SetLimit(state, kGrowth, 8);
   for (auto _ : state) {
     const TemporaryFolder folder;
     DrivenProcess game(folder / "data");
@@ -62,11 +54,11 @@ void ResidentMemoryOverAnHourOfWorkouts(benchmark::State& state) {
       }
       game.Do("wait 60");
       game.Do("frames 1");
-      const double megabytes = game.ResidentMegabytes();
+      const double megabytes = game.Megabytes();
       highest = std::max(highest, megabytes);
       if (minute == kSettledMinutes) settled = megabytes;
       state.counters["MB"] = highest;
-      state.counters["growth MB"] = megabytes - settled;
+      state.counters[kGrowth] = megabytes - settled;
     }
   }
 }

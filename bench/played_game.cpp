@@ -30,4 +30,9 @@ void PlayedGame::ToWorkout() {
 
 void PlayedGame::DrawEveryFrame(bool on) { Service<Graphics>().DrawUnseen(on); }
 
+void PlayedGame::SkipOnError(benchmark::State& state) {
+  if (const std::vector<std::string> errors = Errors(); !errors.empty())
+    state.SkipWithError(errors.front().c_str());
+}
+
 }  // namespace velmo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include "drive/driver.h"
 #include "engine/base/temporary_folder.h"
 
@@ -30,6 +32,8 @@ class PlayedGame : public Driver {
   void ToWorkout();
   // While this is on, every frame is drawn to completion.
   void DrawEveryFrame(bool on);
+  // A figure of a game that has logged an error, such as a failed drawing, counts for nothing.
+  void SkipOnError(benchmark::State& state);
 
  private:
   TemporaryFolder m_folder;

@@ -16,6 +16,7 @@
 #include "online/net/net_mgr.h"
 #include "online/net/net_settings.h"
 #include "online/net/network_updater.h"
+#include "views/view_manager.h"
 
 namespace velmo {
 namespace {
@@ -48,7 +49,7 @@ void HookNetwork() {
   hooks.OnConnectErrorMsg = [] { Log::Error("网络链接错误！！！"); };
 }
 
-void UploadIfPlaying() { PlayerDataManager::Instance().SaveToSever(); }
+void Upload() { PlayerDataManager::Instance().SaveToSever(); }
 
 }  // namespace
 
@@ -77,13 +78,15 @@ void GameManager::OnUpdate() {
   FollowDate();
 }
 
+// Before a page beyond the way in, there is no progress of this run to keep.
 void GameManager::OnPause(bool paused) {
-  if (!paused) UploadIfPlaying();
+  const Handle<ViewManager> views = ViewManager::Existing();
+  if (!paused && views && views->curView() && !OpenLoginView()) Upload();
   TellPlatformOfPause(paused);
 }
 
 // The network component comes after this one, and waits for the upload.
-void GameManager::OnQuit() { UploadIfPlaying(); }
+void GameManager::OnQuit() { Upload(); }
 
 void GameManager::OnDestroy() {
   SceneSingleton::OnDestroy();

@@ -372,6 +372,9 @@ TEST_F(Workout, AWorkoutWithoutATargetTimeIsWholeOnceBegun) {
   EXPECT_EQ(Text("ResultGoldLabel"), std::to_string(ConfigDataCoach::Get(1).award));
 }
 
+// A table's target time is how long its workout runs, but for a few seconds at its start and end.
+auto IsAbout(int targetTime) { return testing::AllOf(testing::Ge(targetTime), testing::Lt(targetTime + 15)); }
+
 // Each coach's own course in coach mode, and each course with the coach of course mode.
 TEST_F(Workout, EveryShippedWorkoutRunsToItsResult) {
   LaunchToHome();
@@ -381,6 +384,7 @@ TEST_F(Workout, EveryShippedWorkoutRunsToItsResult) {
     CharacterManager::instance()->GenerateTrainCoach();
     Open("StartTrainView");
     Until("ResultView", coach.targetTime + 60);
+    EXPECT_THAT(PlayerUtility::GetInt("ThisTrainTime"), IsAbout(coach.targetTime));
     EXPECT_EQ(Text("ResultGoldLabel"), std::to_string(coach.award));
     EXPECT_EQ(PlayerUtility::GetInt(fmt::format("Course{}FinishNumber", coach.id)), 1);
   }
@@ -389,6 +393,7 @@ TEST_F(Workout, EveryShippedWorkoutRunsToItsResult) {
     CharacterManager::instance()->GenerateNewTrainCoach();
     Open("StartTrainView", std::vector{course.id});
     Until("ResultView", course.targetTime + 60);
+    EXPECT_THAT(PlayerUtility::GetInt("ThisTrainTime"), IsAbout(course.targetTime));
     EXPECT_EQ(Text("CourseNameLabel"), course.name);
     EXPECT_EQ(Text("ResultGoldLabel"), std::to_string(course.award));
     EXPECT_EQ(PlayerUtility::GetInt(fmt::format("NewCourse{}FinishNumber", course.id)), 1);

@@ -4,6 +4,7 @@
 
 #include "core/debuger.h"
 #include "engine/base/log.h"
+#include "engine/host/main_thread_queue.h"
 #include "online/platform/local/ad_card.h"
 #include "online/platform/local/stand_ins.h"
 
@@ -66,8 +67,11 @@ class LocalAdNative : public AdNative {
 
   void LoadRewardVideoAd(const AdSlot& slot, std::shared_ptr<RewardVideoAdListener> listener, bool) override {
     JoinLoaders();  // long done: each only hands over an advert
-    m_loaders.emplace_back([listener = std::move(listener), extra = slot.MediaExtra] {
+    std::shared_ptr<MainThreadQueue> mainThread = MainThreadQueue::Current();
+    mainThread->Expect();
+    m_loaders.emplace_back([listener = std::move(listener), extra = slot.MediaExtra, mainThread] {
       listener->OnRewardVideoAdLoad(std::make_shared<LocalRewardVideoAd>(extra));
+      mainThread->Settle();
     });
   }
 
