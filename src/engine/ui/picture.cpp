@@ -1,6 +1,5 @@
 #include "engine/ui/picture.h"
 
-#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/paint/painter.h"
 
@@ -9,10 +8,6 @@ namespace velmo {
 std::span<const std::string_view> EnumNames(Picture::Fit) {
   static constexpr std::string_view kNames[] = {"cover", "contain"};
   return kNames;
-}
-
-void Picture::LoadInBackground(std::string_view path) {
-  m_loading = Resources().LoadInBackground<Texture>(path);
 }
 
 void Picture::Describe(FieldList& fields) {
@@ -24,7 +19,6 @@ void Picture::Describe(FieldList& fields) {
 }
 
 void Picture::Paint(Painter& painter) {
-  if (m_loading) texture = std::exchange(m_loading, std::nullopt)->Result();
   if (!texture) return;
   const Box& box = Where().box;
   const Vec2 zooms = box.Size() / Vec2(texture->Size());

@@ -20,10 +20,7 @@ void Card::Write(std::string_view part, const std::string& text) const {
 }
 
 void Card::Illustrate(std::string_view part, const std::string& texturePath) const {
-  Picture& picture = RequireNamed<Picture>(*m_object, part);
-  // A page shows many, which decode side by side. What is missing is logged here.
-  if (Resources().Exists<Texture>(texturePath)) return picture.LoadInBackground(texturePath);
-  picture.texture = ResourcesManager::instance().Load<Texture>(texturePath);
+  RequireNamed<Picture>(*m_object, part).texture = ResourcesManager::instance().Load<Texture>(texturePath);
 }
 
 std::string CoachPictureFolder(int coachId) { return "Texture/Coach_" + std::to_string(coachId) + "/"; }

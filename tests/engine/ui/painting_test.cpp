@@ -1,5 +1,4 @@
 #include "engine/render/graphics.h"
-#include "engine/render/texture.h"
 #include "engine/ui/controls/text_input.h"
 #include "engine/ui/label.h"
 #include "engine/ui/paint/atlas.h"
@@ -30,21 +29,6 @@ TEST_F(Painting, MakesRoomWhenTheGlyphsOutgrowTheSheet) {
     Ui().Paint(list);
     EXPECT_EQ(list.Vertices().size(), 12 * 6);
   }
-}
-
-TEST_F(Painting, APictureLoadedInTheBackgroundShowsItsTextureWhenItIsNextPainted) {
-  Show(R"({"name": "It", "Rect": "left 0 bottom 0 size 200", "Picture": {}})");
-  Picture& picture = The<Picture>("It");
-  picture.LoadInBackground("Texture/Course/Course_1");
-  picture.texture = Texture::Plain(kWhite);
-  DrawList list;
-  Ui().Paint(list);
-  EXPECT_EQ(picture.texture, Resources().Load<Texture>("Texture/Course/Course_1"));
-  EXPECT_EQ(list.Batches().back().texture, picture.texture.get());
-
-  picture.LoadInBackground("Texture/Course/NoSuchCourse");
-  Ui().Paint(list);
-  EXPECT_EQ(picture.texture, nullptr);
 }
 
 class UiDrawing : public UiTest {
