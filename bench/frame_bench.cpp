@@ -16,7 +16,9 @@ namespace {
 // current engine.
 class BarePass {
  public:
-  explicit BarePass(glm::ivec2 size) : m_source(Pattern(size)), m_screen(m_graphics.Temporary(size)) { Draw(); }
+  explicit BarePass(glm::ivec2 size) : m_source(Pattern(size)), m_screen(m_graphics.Temporary(size)) {
+    Draw();
+  }
 
   void Draw() {
     m_graphics.Copy(m_source, m_screen.get());

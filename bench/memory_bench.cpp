@@ -17,7 +17,8 @@ constexpr int kSettledMinutes = 10;  // what the first minutes take for good is 
 class DrivenProcess {
  public:
   explicit DrivenProcess(const std::string& dataFolder)
-      : m_process({ProgramFolder() + "/velmo-drive", "--data-dir", dataFolder}, ChildProcess::Input::Written) {}
+      : m_process({ProgramFolder() + "/velmo-drive", "--data-dir", dataFolder},
+                  ChildProcess::Input::Written) {}
 
   // The answer.
   std::string Do(const std::string& line) {

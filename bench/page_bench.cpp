@@ -59,8 +59,8 @@ void FirstShowing(benchmark::State& state, ViewType type) {
 [[maybe_unused]] const bool kRegistered = [] {
   for (auto type = ViewType::FirstView; type <= ViewType::PrivacyUserView;
        type = static_cast<ViewType>(static_cast<int>(type) + 1)) {
-    benchmark::RegisterBenchmark(fmt::format("FirstShowingOf{}", ViewDefine::Name(type)).c_str(), FirstShowing,
-                                 type)
+    benchmark::RegisterBenchmark(fmt::format("FirstShowingOf{}", ViewDefine::Name(type)).c_str(),
+                                 FirstShowing, type)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
   }

@@ -16,7 +16,8 @@ struct Looks {
 };
 
 inline constexpr Looks kPlainGym{};
-inline constexpr Looks kEverythingInTheShowScene{.scene = 2, .shadows = true, .postEffect = true, .outline = true};
+inline constexpr Looks kEverythingInTheShowScene{
+    .scene = 2, .shadows = true, .postEffect = true, .outline = true};
 
 // The real game on a fresh data folder at 1280 x 720, played as velmo-drive plays it. It lives as long as the
 // benchmark that made it.

@@ -62,7 +62,8 @@ std::string Verdict(const Run& run, double ratio) {
 std::string OtherCounters(const Run& run) {
   std::string text;
   for (const auto& [name, counter] : run.counters) {
-    if (name != kGoalSeconds && name != kGoalRatio && !IsLimit(name)) text += fmt::format("{} {:.5g}  ", name, counter.value);
+    if (name != kGoalSeconds && name != kGoalRatio && !IsLimit(name))
+      text += fmt::format("{} {:.5g}  ", name, counter.value);
   }
   return text;
 }
