@@ -27,7 +27,7 @@ void LaunchToATitlePageThatTakesATap(benchmark::State& state) {
   {
     Driver first;
     first.Launch(settings());
-    PlayerUtility::SetInt("Agree", 1);
+    PlayerUtility::SetInt(GlobalDefine::kAgreePrefKey, 1);
     if (!Resources().Exists<Template>(ViewDefine::TemplatePath(ViewType::FirstView))) {
       state.SkipWithError("the title page has not been built");
       return;

@@ -25,14 +25,16 @@ ViewArgs ArgumentsOf(ViewType type) {
   }
 }
 
-// From the order to the first frame that shows the page, drawn, in a game that has shown only the home page,
-// or for the home page nothing.
+constexpr double kTitleSeconds = 5;  // enough for the title page to take a tap
+
+// From the order to the first frame that shows the page, drawn, in a game that has shown only the home page
+// or, for the home page, the title page. Each was drawn before.
 void FirstShowing(benchmark::State& state, ViewType type) {
   SetGoal(state, {.seconds = 0.05});
   for (auto _ : state) {
     state.PauseTiming();
     PlayedGame game;
-    type == ViewType::MainView ? game.Wait(2) : game.ToHome();
+    type == ViewType::MainView ? game.Wait(kTitleSeconds) : game.ToHome();
     const std::string page(ViewDefine::Name(type));
     if (!Resources().Exists<Template>(ViewDefine::TemplatePath(type))) {
       state.SkipWithError("the page has not been built");

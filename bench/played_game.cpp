@@ -11,6 +11,7 @@ PlayedGame::PlayedGame(const Looks& looks) {
   PlayerUtility::SetInt(GlobalDefine::kShadowPrefKey, looks.shadows ? 1 : 0);
   PlayerUtility::SetInt(GlobalDefine::kGraphicsPrefKey, looks.postEffect ? 1 : 0);
   PlayerUtility::SetInt(GlobalDefine::kOutLineKey, looks.outline ? 1 : 0);
+  PlayerUtility::SetInt(GlobalDefine::kAgreePrefKey, 1);
 }
 
 PlayedGame::~PlayedGame() { Quit(); }

@@ -19,7 +19,8 @@ inline constexpr Looks kPlainGym{};
 inline constexpr Looks kEverythingInTheShowScene{
     .scene = 2, .shadows = true, .postEffect = true, .outline = true};
 
-// The real game on a fresh data folder at 1280 x 720, played as velmo-drive plays it. It lives as long as the
+// The real game on a fresh data folder at 1280 x 720, played as velmo-drive plays it, by a player who has
+// accepted the terms. It lives as long as the
 // benchmark that made it.
 class PlayedGame : public Driver {
  public:
