@@ -7,7 +7,12 @@ namespace velmo::gl {
 namespace {
 
 // The locations that the shaders declare.
-enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kAttributeCount };
+enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kBones, kWeights, kAttributeCount };
+
+struct PosedVertex {
+  Vec3 position;
+  Vec3 normal;
+};
 
 template <class T>
 void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage) {
@@ -54,10 +59,11 @@ void Meshes::Bind(const MeshRenderer& renderer) {
   const Mesh& mesh = *renderer.mesh;
   const MeshTwin& twin = m_meshes.Of(mesh.revision, [&](const MeshTwin& stale) {
     Fill(GL_ARRAY_BUFFER, stale.vertices, std::span(mesh.vertices), GL_STATIC_DRAW);
+    Fill(GL_ARRAY_BUFFER, stale.influences, std::span(mesh.influences), GL_STATIC_DRAW);
     Fill(GL_ELEMENT_ARRAY_BUFFER, stale.indices, std::span(mesh.indices), GL_STATIC_DRAW);
   });
   const auto* const skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
-  const GLuint posed = skinned ? Pose(*skinned) : 0;
+  const GLuint posed = skinned ? Pose(*skinned, twin) : 0;
 
   BindNothing();
   skinned ? FeedShape<PosedVertex>(posed) : FeedShape<Mesh::Vertex>(twin.vertices);
@@ -68,20 +74,22 @@ void Meshes::Bind(const MeshRenderer& renderer) {
 }
 
 // Does only the work that a change of mesh, weights or bones calls for.
-GLuint Meshes::Pose(const SkinnedMeshRenderer& renderer) {
+GLuint Meshes::Pose(const SkinnedMeshRenderer& renderer, const MeshTwin& twin) {
   const Mesh& mesh = *renderer.mesh;
   PoseTwin& pose = m_poses.Of(renderer.Identity(), [](PoseTwin&) {});
   const bool newMesh = pose.mesh != mesh.revision.Count() || pose.meshRevision != *pose.mesh;
   if (newMesh) {
     pose.mesh = mesh.revision.Count();
     pose.meshRevision = *pose.mesh;
+    glBindBuffer(GL_ARRAY_BUFFER, pose.posed);
+    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(PosedVertex), nullptr, GL_DYNAMIC_COPY);
   }
 
   const std::span<const float> weights = renderer.BlendShapeWeights();
   const bool newShape = newMesh || !std::ranges::equal(weights, pose.weights);
   if (newShape) {
     pose.weights.assign(weights.begin(), weights.end());
-    Shape(mesh, pose);
+    if (!weights.empty()) Shape(mesh, pose);
   }
 
   m_boneRows.clear();
@@ -92,45 +100,51 @@ GLuint Meshes::Pose(const SkinnedMeshRenderer& renderer) {
   }
   if (newShape || m_boneRows != pose.boneRows) {
     pose.boneRows = m_boneRows;
-    Skin(mesh, pose);
+    Skin(mesh, twin, pose);
   }
   return pose.posed;
 }
 
-void Meshes::Shape(const Mesh& mesh, PoseTwin& pose) {
-  pose.shaped.clear();
-  if (pose.weights.empty()) return;
-  pose.shaped = mesh.vertices;
+void Meshes::Shape(const Mesh& mesh, const PoseTwin& pose) {
+  m_shaped = mesh.vertices;
   for (std::size_t i = 0; i < std::min(pose.weights.size(), mesh.blendShapes.size()); ++i) {
     const float share = pose.weights[i] / 100;
     if (share == 0) continue;
     for (const Mesh::BlendShape::Offset& offset : mesh.blendShapes[i].offsets) {
-      pose.shaped[offset.vertex].position += offset.position * share;
-      pose.shaped[offset.vertex].normal += offset.normal * share;
+      m_shaped[offset.vertex].position += offset.position * share;
+      m_shaped[offset.vertex].normal += offset.normal * share;
     }
   }
+  Fill<Mesh::Vertex>(GL_ARRAY_BUFFER, pose.shaped, m_shaped, GL_DYNAMIC_DRAW);
 }
 
-// Each vertex is moved by its bones' matrices, blended by their weights. A mesh without influences follows
-// the first bone, and an influence on a bone that is not there counts for nothing.
-void Meshes::Skin(const Mesh& mesh, const PoseTwin& pose) {
-  const std::vector<Mesh::Vertex>& vertices = pose.shaped.empty() ? mesh.vertices : pose.shaped;
-  const std::size_t boneCount = pose.boneRows.size() / 3;
-  m_posed.resize(vertices.size());
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    const Mesh::Influence influence = i < mesh.influences.size() ? mesh.influences[i] : Mesh::Influence();
-    Vec4 rows[3]{Vec4(0), Vec4(0), Vec4(0)};
-    for (int j = 0; j < 4; ++j) {
-      if (influence.weights[j] == 0 || influence.bones[j] >= boneCount) continue;
-      const Vec4* const bone = &pose.boneRows[3 * influence.bones[j]];
-      for (int row = 0; row < 3; ++row) rows[row] += bone[row] * influence.weights[j];
-    }
-    const Vec4 position(vertices[i].position, 1);
-    const Vec4 normal(vertices[i].normal, 0);
-    m_posed[i] = {{glm::dot(rows[0], position), glm::dot(rows[1], position), glm::dot(rows[2], position)},
-                  {glm::dot(rows[0], normal), glm::dot(rows[1], normal), glm::dot(rows[2], normal)}};
+void Meshes::Skin(const Mesh& mesh, const MeshTwin& twin, const PoseTwin& pose) {
+  constexpr const char* kCaptured[] = {"v_position", "v_normal"};
+  if (!m_skinning) m_skinning.emplace(*Resources().Require<Shader>("Shaders/Engine/Skinning"), "", kCaptured);
+  if (mesh.vertices.empty() || !m_skinning->Use()) return;
+
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_bones);
+  glBufferData(GL_UNIFORM_BUFFER, Mesh::kMostBones * 3 * sizeof(Vec4), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_UNIFORM_BUFFER, 0, std::span(pose.boneRows).size_bytes(), pose.boneRows.data());
+
+  BindNothing();
+  FeedShape<Mesh::Vertex>(pose.weights.empty() ? twin.vertices : pose.shaped);
+  if (mesh.influences.empty()) {
+    glVertexAttrib4f(kBones, 0, 0, 0, 0);
+    glVertexAttrib4f(kWeights, 1, 0, 0, 0);
+  } else {
+    glBindBuffer(GL_ARRAY_BUFFER, twin.influences);
+    Feed(kBones, &Mesh::Influence::bones);
+    Feed(kWeights, &Mesh::Influence::weights);
   }
-  Fill<PosedVertex>(GL_ARRAY_BUFFER, pose.posed, m_posed, GL_DYNAMIC_DRAW);
+
+  glEnable(GL_RASTERIZER_DISCARD);
+  glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, pose.posed);
+  glBeginTransformFeedback(GL_POINTS);
+  glDrawArrays(GL_POINTS, 0, mesh.vertices.size());
+  glEndTransformFeedback();
+  glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
+  glDisable(GL_RASTERIZER_DISCARD);
 }
 
 void Meshes::ForgetTheDead() {

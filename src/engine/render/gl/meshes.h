@@ -6,8 +6,8 @@
 
 namespace velmo::gl {
 
-// The vertices in video memory. A skinned mesh is posed once, on the processor, however many passes then draw
-// it; so no shader knows of bones, and a software rasteriser is spared the slow path of transform feedback.
+// The vertices in video memory. A skinned mesh is posed once, by transform feedback, however many passes then
+// draw it; so no other shader knows of bones.
 class Meshes {
  public:
   // Each makes its vertices the inputs of the next draw. The first may use a program of its own.
@@ -18,17 +18,14 @@ class Meshes {
   void ForgetTheDead();
 
  private:
-  struct PosedVertex {
-    Vec3 position;
-    Vec3 normal;
-  };
   struct MeshTwin {
     Buffer vertices;
     Buffer indices;
+    Buffer influences;
   };
   struct PoseTwin {
-    std::vector<Mesh::Vertex> shaped;  // the vertices with their blend shapes; empty without weights
-    Buffer posed;                      // positions and normals in the world
+    Buffer shaped;  // the vertices with their blend shapes
+    Buffer posed;   // positions and normals in the world
     // What those were made from.
     std::shared_ptr<unsigned> mesh;
     unsigned meshRevision = 0;
@@ -36,15 +33,17 @@ class Meshes {
     std::vector<Vec4> boneRows;
   };
 
-  GLuint Pose(const SkinnedMeshRenderer& renderer);
-  static void Shape(const Mesh& mesh, PoseTwin& pose);
-  void Skin(const Mesh& mesh, const PoseTwin& pose);
+  GLuint Pose(const SkinnedMeshRenderer& renderer, const MeshTwin& twin);
+  void Shape(const Mesh& mesh, const PoseTwin& pose);
+  void Skin(const Mesh& mesh, const MeshTwin& twin, const PoseTwin& pose);
 
   Twins<MeshTwin> m_meshes;
   Twins<PoseTwin> m_poses;
+  std::optional<Program> m_skinning;
+  Buffer m_bones;
   Buffer m_flat;
   std::vector<Vec4> m_boneRows;  // scratch, like the next
-  std::vector<PosedVertex> m_posed;
+  std::vector<Mesh::Vertex> m_shaped;
 };
 
 }  // namespace velmo::gl
