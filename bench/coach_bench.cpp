@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "character/assembly/character_manager.h"
 #include "character/component_types.h"
@@ -17,19 +15,13 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/template.h"
 #include "goal.h"
+#include "resident_memory.h"
 #include "support/files.h"
 
 namespace velmo {
 namespace {
 
 constexpr int kChanges = 200;
-
-double ResidentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  statm >> pages >> pages;
-  return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 struct Costume {
   std::string file, body, standClip;

@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <string_view>
+
 namespace velmo {
 
 // What a figure is held against in the table. Whatever is left out is not judged.
@@ -15,10 +18,14 @@ struct Goal {
 // The goal travels to the table in counters, and the reference in the label.
 inline constexpr char kGoalSeconds[] = "goal seconds";
 inline constexpr char kGoalRatio[] = "goal ratio";
-// A benchmark with a growth goal reports how much it grew in this counter.
-inline constexpr char kGoalGrowth[] = "goal growth";
+// A benchmark with a growth goal reports how much it grew in this counter, which is limited as below.
 inline constexpr char kGrowth[] = "MB grown";
 
 void SetGoal(benchmark::State& state, const Goal& goal);
+
+// A figure that is not a time: the counter of that name may be at most `most`. The limit travels as a counter
+// named with the prefix.
+inline constexpr std::string_view kLimitPrefix = "at most ";
+void SetLimit(benchmark::State& state, const std::string& counter, double most);
 
 }  // namespace velmo

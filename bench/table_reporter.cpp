@@ -33,25 +33,36 @@ std::string FormatTime(double seconds) {
   return fmt::format("{:.3g} ns", seconds);
 }
 
+bool IsLimit(const std::string& counter) { return counter.starts_with(kLimitPrefix); }
+
 // `ratio` is 0 when the reference has not run.
 std::string Verdict(const Run& run, double ratio) {
   const double longest = CounterOf(run, kGoalSeconds);
   const double highest = ratio > 0 ? CounterOf(run, kGoalRatio) : 0;
-  const double mostGrowth = CounterOf(run, kGoalGrowth);
   std::vector<std::string> goals;
-  if (longest > 0) goals.push_back(FormatTime(longest));
-  if (highest > 0) goals.push_back(fmt::format("{:g}x", highest));
-  if (mostGrowth > 0) goals.push_back(fmt::format("{:g} MB grown", mostGrowth));
+  bool missed = false;
+  if (longest > 0) {
+    goals.push_back(FormatTime(longest));
+    missed = missed || SecondsOf(run) > longest;
+  }
+  if (highest > 0) {
+    goals.push_back(fmt::format("{:g}x", highest));
+    missed = missed || ratio > highest;
+  }
+  for (const auto& [name, limit] : run.counters) {
+    if (!IsLimit(name)) continue;
+    const std::string counter = name.substr(kLimitPrefix.size());
+    goals.push_back(fmt::format("{} <= {:g}", counter, limit.value));
+    missed = missed || CounterOf(run, counter.c_str()) > limit.value;
+  }
   if (goals.empty()) return "";
-  const bool missed = (longest > 0 && SecondsOf(run) > longest) || (highest > 0 && ratio > highest) ||
-                      (mostGrowth > 0 && CounterOf(run, kGrowth) > mostGrowth);
   return fmt::format("{}: {}", fmt::join(goals, ", "), missed ? "MISSED" : "met");
 }
 
 std::string OtherCounters(const Run& run) {
   std::string text;
   for (const auto& [name, counter] : run.counters) {
-    if (name != kGoalSeconds && name != kGoalRatio && name != kGoalGrowth)
+    if (name != kGoalSeconds && name != kGoalRatio && !IsLimit(name))
       text += fmt::format("{} {:.5g}  ", name, counter.value);
   }
   return text;

@@ -72,6 +72,8 @@ void Graphics::DrawFrame() try {
   if (std::exchange(m_lastFailure, error.what()) != error.what()) Log::Error("drawing: {}", error.what());
 }
 
+void Graphics::Finish() { GetDevice().Finish(); }
+
 Image Graphics::Shot() {
   const std::shared_ptr<RenderTexture> screen = Temporary(ScreenSize());
   DrawScreen(screen.get());

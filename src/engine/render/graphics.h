@@ -28,6 +28,8 @@ class Graphics {
 
   // The frame's step.
   void DrawFrame();
+  // Waits until everything asked for so far is drawn.
+  void Finish();
   // The screen as it would be drawn now.
   Image Shot();
   // What a camera sees, live or not, without effects and with the finest edges. A clear background stays
