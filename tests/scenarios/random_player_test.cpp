@@ -1,0 +1,238 @@
+#include <deque>
+#include <random>
+#include <set>
+
+#include "core/preference_keys.h"
+#include "engine/base/error.h"
+#include "engine/base/file.h"
+#include "engine/ui/controls/text_input.h"
+#include "engine/ui/probe.h"
+#include "engine/ui/ui.h"
+#include "scenarios/scenario.h"
+#include "support/child_process.h"
+#include "support/socket.h"
+
+namespace velmo {
+namespace {
+
+// Lines that the game writes, rightly, while no server answers.
+constexpr std::string_view kOfflineErrors[] = {"网络链接错误", "资源为null Prefabs/UI", "there is no template Prefabs/UI"};
+
+// The words in the names of the widgets that lead out of a page or a dialog, the gentlest first.
+constexpr std::string_view kWaysOut[] = {"Close", "Cancel", "Return", "Retrun", "Back", "Home", "Exit", "Confirm"};
+
+constexpr std::string_view kTexts[] = {"", "a", "anna", "12345678", "早安 and on", "  ", "\t", "'; DROP TABLE x",
+                                       "𝄞🏋️", "a very long line of text that goes on past the end of any field"};
+
+constexpr Key kKeys[] = {Key::Escape, Key::Enter, Key::Tab,  Key::Space, Key::Backspace, Key::Delete,
+                         Key::Left,   Key::Right, Key::Up,   Key::Down,  Key::A,         Key::W};
+
+int Setting(const char* name, int fallback) {
+  const char* const value = std::getenv(name);
+  return value ? std::stoi(value) : fallback;
+}
+
+// What a tap on the screen can reach: each control that no other covers at its centre, with that centre in
+// pixels from the top left.
+struct Target {
+  Handle<SceneObject> object;
+  Vec2 place;
+};
+
+// A player who does whatever comes to hand, from a seed, on every page there is, while the server comes and
+// goes. After each action no callback may have thrown and no balance may be below zero; every so often the
+// player must find the way back to the home page.
+//
+// VELMO_RANDOM_ACTIONS and VELMO_RANDOM_SEED set a longer run by hand.
+class RandomPlayer : public Scenario {
+ protected:
+  RandomPlayer() : m_port(Socket::Listen().Port()) {}
+
+  void Play(int actions) {
+    StartServer();
+    Begin();
+    for (m_action = 0; m_action < actions; ++m_action) {
+      if (!IsRunning()) Begin();
+      if (m_action % kServerTurn == kServerTurn - 1) ToggleServer();
+      Act();
+      Check();
+      if (m_action % kHomeCheck == kHomeCheck - 1) FindTheWayHome();
+      if (testing::Test::HasFailure()) return Report();
+      if (IsRunning()) m_visited.insert(Page());
+    }
+    std::string visited;
+    for (const std::string& page : m_visited) visited += " " + page;
+    RecordProperty("visited", visited);
+  }
+
+  std::mt19937 random{static_cast<std::uint32_t>(Setting("VELMO_RANDOM_SEED", 1))};
+
+ private:
+  static constexpr int kServerTurn = 150;
+  static constexpr int kHomeCheck = 60;
+
+  int Roll(int below) { return std::uniform_int_distribution(0, below - 1)(random); }
+  float Between(float low, float high) { return std::uniform_real_distribution(low, high)(random); }
+  const auto& Any(const auto& choices) { return choices[Roll(static_cast<int>(std::size(choices)))]; }
+
+  void StartServer() {
+    m_server.emplace(std::vector<std::string>{ProgramFolder() + "/velmo-server", "serve", "--db",
+                                              folder / "server.db", "--listen",
+                                              fmt::format("127.0.0.1:{}", m_port)});
+    m_server->ReadLine();
+  }
+
+  void ToggleServer() {
+    if (m_server) {
+      if (Roll(2) == 0) m_server->Kill();
+      m_server.reset();
+      Note("the server stops");
+    } else {
+      StartServer();
+      Note("the server starts");
+    }
+  }
+
+  void Begin() {
+    Launch({"--server", fmt::format("http://127.0.0.1:{}", m_port), "--seed", std::to_string(random())});
+    Wait(2);
+    if (Page().empty()) Open("MainView");
+    Note("the game starts on " + Page());
+  }
+
+  std::vector<Target> Targets() {
+    std::vector<Target> targets;
+    Ui().Root()->Object().Visit(Inactive::Skip, [&](SceneObject& object) {
+      const Handle<Control> control = object.Get<Control>();
+      if (!control || !control->Enabled()) return;
+      try {
+        const Vec2 pixel = probe::TapPoint(object);
+        targets.push_back({object, {pixel.x, static_cast<float>(host.screenSize.y) - pixel.y}});
+      } catch (const Error&) {
+      }
+    });
+    return targets;
+  }
+
+  Vec2 AnyPlace() { return {Between(0, host.screenSize.x), Between(0, host.screenSize.y)}; }
+
+  void Act() {
+    const std::vector<Target> targets = Targets();
+    const int roll = Roll(100);
+    if (roll < 55 && !targets.empty()) {
+      const Target& target = Any(targets);
+      if (auto* const input = dynamic_cast<TextInput*>(target.object->Get<Control>().Get())) {
+        const std::string_view text = Any(kTexts);
+        Note(fmt::format("type \"{}\" into {}", text, target.object->Path()));
+        TapAt(target.place);
+        host.Post(TextEvent{std::string(text)});
+        RunFrames();
+      } else {
+        Note("tap " + target.object->Path());
+        TapAt(target.place);
+      }
+    } else if (roll < 63) {
+      const Vec2 place = AnyPlace();
+      Note(fmt::format("tap at {:.0f} {:.0f}", place.x, place.y));
+      TapAt(place);
+    } else if (roll < 75) {
+      const Vec2 from = targets.empty() || Roll(2) == 0 ? AnyPlace() : Any(targets).place;
+      const Vec2 to = Roll(2) == 0 ? AnyPlace() : from + Vec2(Between(-300, 300), Between(-100, 100));
+      Note(fmt::format("drag {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+      Drag(from, to);
+    } else if (roll < 83) {
+      const Key key = Any(kKeys);
+      Note(fmt::format("key {}", static_cast<int>(key)));
+      Press(key);
+    } else if (roll < 87) {
+      const double away = Between(0, 3);
+      Note(fmt::format("pause for {:.1f} s", away));
+      host.Post(PauseEvent{true});
+      RunFrames();
+      host.frameSeconds = away;
+      RunFrames();
+      host.frameSeconds = 1.0 / 60;
+      host.Post(PauseEvent{false});
+      RunFrames();
+    } else if (roll < 90) {
+      const float pitch = Between(-90, 90);
+      const float g = Between(0, 3);
+      Note(fmt::format("hold at {:.0f} degrees and {:.1f} g", pitch, g));
+      Move(pitch, g);
+      Wait(0.5);
+    } else if (roll < 99) {
+      const double seconds = Between(0.1f, 6);
+      Note(fmt::format("wait {:.1f} s", seconds));
+      Wait(seconds);
+    } else {
+      Note("quit and start again");
+      Begin();
+    }
+  }
+
+  void Check() {
+    for (const std::string& line : Errors()) {
+      const bool offline =
+          std::ranges::any_of(kOfflineErrors, [&](std::string_view known) { return line.find(known) != std::string::npos; });
+      EXPECT_TRUE(offline) << line;
+    }
+    if (!IsRunning()) return;
+    for (const char* key : {GlobalDefine::kKeyDiamond, GlobalDefine::kKeyGold})
+      EXPECT_GE(PlayerUtility::GetInt(key), 0) << key;
+  }
+
+  // Taps each way out once, the gentlest first, until the home page shows with no dialog over it.
+  void FindTheWayHome() {
+    std::set<std::string> tried;
+    for (int step = 0; step < 20 && IsRunning(); ++step) {
+      if (Page() == "MainView" && !Shown("TipsView")) return;
+      if (const std::optional<Target> out = WayOut(tried)) {
+        tried.insert(out->object->Path());
+        Note("on the way home, tap " + out->object->Path());
+        TapAt(out->place);
+      } else {
+        tried.clear();
+        Note("on the way home, wait");
+      }
+      Wait(1.5);
+      Check();
+    }
+    if (IsRunning()) ADD_FAILURE() << "no way home from " << Page();
+  }
+
+  std::optional<Target> WayOut(const std::set<std::string>& tried) {
+    const std::vector<Target> targets = Targets();
+    for (const std::string_view word : kWaysOut) {
+      for (const Target& target : targets) {
+        if (target.object->name.find(word) != std::string::npos && !tried.contains(target.object->Path()))
+          return target;
+      }
+    }
+    return std::nullopt;
+  }
+
+  void Note(std::string what) {
+    m_trail.push_back(fmt::format("{}: {}", m_action, std::move(what)));
+    if (m_trail.size() > 30) m_trail.pop_front();
+  }
+
+  void Report() {
+    std::string trail;
+    for (const std::string& line : m_trail) trail += "\n  " + line;
+    ADD_FAILURE() << "seed " << Setting("VELMO_RANDOM_SEED", 1) << ", on " << (IsRunning() ? Page() : "no page")
+                  << ", after:" << trail;
+  }
+
+  const int m_port;
+  std::optional<ChildProcess> m_server;
+  int m_action = 0;
+  std::deque<std::string> m_trail;
+  std::set<std::string> m_visited;
+};
+
+TEST_F(RandomPlayer, LeavesNoPageStuckNoBalanceNegativeAndNothingThrown) {
+  Play(Setting("VELMO_RANDOM_ACTIONS", 400));
+}
+
+}  // namespace
+}  // namespace velmo
