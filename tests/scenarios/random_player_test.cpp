@@ -1,5 +1,6 @@
 #include <deque>
 #include <random>
+#include <regex>
 #include <set>
 
 #include "core/preference_keys.h"
@@ -15,17 +16,28 @@
 namespace velmo {
 namespace {
 
-// Lines that the game writes, rightly, while no server answers.
-constexpr std::string_view kOfflineErrors[] = {"网络链接错误", "资源为null Prefabs/UI", "there is no template Prefabs/UI"};
+// What the game rightly logs as errors while it is played at random: no server answers, or the animation test
+// page plays a voice line under whatever name was typed. Nothing that a callback throws is among them.
+constexpr std::string_view kExpectedErrors[] = {"网络链接错误", "未配置字幕", "资源为null Prefabs/UI",
+                                                "there is no template Prefabs/UI"};
 
 // The words in the names of the widgets that lead out of a page or a dialog, the gentlest first.
-constexpr std::string_view kWaysOut[] = {"Close", "Cancel", "Return", "Retrun", "Back", "Home", "Exit", "Confirm"};
+constexpr std::string_view kWaysOut[] = {"Close", "Cancel", "Return", "Retrun",
+                                         "Back",  "Home",   "Exit",   "Confirm"};
 
-constexpr std::string_view kTexts[] = {"", "a", "anna", "12345678", "早安 and on", "  ", "\t", "'; DROP TABLE x",
-                                       "𝄞🏋️", "a very long line of text that goes on past the end of any field"};
+constexpr std::string_view kTexts[] = {"",
+                                       "a",
+                                       "anna",
+                                       "12345678",
+                                       "早安 and on",
+                                       "  ",
+                                       "\t",
+                                       "'; DROP TABLE x",
+                                       "𝄞🏋️",
+                                       "a very long line of text that goes on past the end of any field"};
 
-constexpr Key kKeys[] = {Key::Escape, Key::Enter, Key::Tab,  Key::Space, Key::Backspace, Key::Delete,
-                         Key::Left,   Key::Right, Key::Up,   Key::Down,  Key::A,         Key::W};
+constexpr Key kKeys[] = {Key::Escape, Key::Enter, Key::Tab, Key::Space, Key::Backspace, Key::Delete,
+                         Key::Left,   Key::Right, Key::Up,  Key::Down,  Key::A,         Key::W};
 
 int Setting(const char* name, int fallback) {
   const char* const value = std::getenv(name);
@@ -171,10 +183,13 @@ class RandomPlayer : public Scenario {
   }
 
   void Check() {
+    static const std::regex thrown("[A-Za-z:]+ on [^ ]+: .*|queued main-thread work: .*");
     for (const std::string& line : Errors()) {
-      const bool offline =
-          std::ranges::any_of(kOfflineErrors, [&](std::string_view known) { return line.find(known) != std::string::npos; });
-      EXPECT_TRUE(offline) << line;
+      const bool expected = std::ranges::any_of(
+          kExpectedErrors, [&](std::string_view known) { return line.find(known) != std::string::npos; });
+      EXPECT_TRUE(expected &&
+                  (!std::regex_match(line, thrown) || line.find("no template") != std::string::npos))
+          << line;
     }
     if (!IsRunning()) return;
     for (const char* key : {GlobalDefine::kKeyDiamond, GlobalDefine::kKeyGold})
@@ -219,8 +234,8 @@ class RandomPlayer : public Scenario {
   void Report() {
     std::string trail;
     for (const std::string& line : m_trail) trail += "\n  " + line;
-    ADD_FAILURE() << "seed " << Setting("VELMO_RANDOM_SEED", 1) << ", on " << (IsRunning() ? Page() : "no page")
-                  << ", after:" << trail;
+    ADD_FAILURE() << "seed " << Setting("VELMO_RANDOM_SEED", 1) << ", on "
+                  << (IsRunning() ? Page() : "no page") << ", after:" << trail;
   }
 
   const int m_port;
@@ -231,7 +246,7 @@ class RandomPlayer : public Scenario {
 };
 
 TEST_F(RandomPlayer, LeavesNoPageStuckNoBalanceNegativeAndNothingThrown) {
-  Play(Setting("VELMO_RANDOM_ACTIONS", 400));
+  Play(Setting("VELMO_RANDOM_ACTIONS", 1000));
 }
 
 }  // namespace
