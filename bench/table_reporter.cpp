@@ -1,6 +1,7 @@
 #include "table_reporter.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -36,17 +37,22 @@ std::string FormatTime(double seconds) {
 std::string Verdict(const Run& run, double ratio) {
   const double longest = CounterOf(run, kGoalSeconds);
   const double highest = ratio > 0 ? CounterOf(run, kGoalRatio) : 0;
-  if (longest == 0 && highest == 0) return "";
-  const bool missed = (longest > 0 && SecondsOf(run) > longest) || (highest > 0 && ratio > highest);
-  return fmt::format("{}{}{}: {}", longest > 0 ? FormatTime(longest) : "",
-                     longest > 0 && highest > 0 ? ", " : "", highest > 0 ? fmt::format("{:g}x", highest) : "",
-                     missed ? "MISSED" : "met");
+  const double mostGrowth = CounterOf(run, kGoalGrowth);
+  std::vector<std::string> goals;
+  if (longest > 0) goals.push_back(FormatTime(longest));
+  if (highest > 0) goals.push_back(fmt::format("{:g}x", highest));
+  if (mostGrowth > 0) goals.push_back(fmt::format("{:g} MB grown", mostGrowth));
+  if (goals.empty()) return "";
+  const bool missed = (longest > 0 && SecondsOf(run) > longest) || (highest > 0 && ratio > highest) ||
+                      (mostGrowth > 0 && CounterOf(run, kGrowth) > mostGrowth);
+  return fmt::format("{}: {}", fmt::join(goals, ", "), missed ? "MISSED" : "met");
 }
 
 std::string OtherCounters(const Run& run) {
   std::string text;
   for (const auto& [name, counter] : run.counters) {
-    if (name != kGoalSeconds && name != kGoalRatio) text += fmt::format("{} {:.5g}  ", name, counter.value);
+    if (name != kGoalSeconds && name != kGoalRatio && name != kGoalGrowth)
+      text += fmt::format("{} {:.5g}  ", name, counter.value);
   }
   return text;
 }

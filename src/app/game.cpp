@@ -21,6 +21,7 @@ void PlugFloorsTogether(const LaunchSettings& settings) {
   AddGameComponents(Service<ComponentTypes>());
   Service<SubtitleSource>().find = FindSubtitle;
   Service<NetSettings>() = settings.net;
+  Service<PlatformSettings>() = settings.platform;
   PlayerDataManager::Instance().updateUrl = settings.updateUrl;
   Service<LinkSettings>() = settings.links;
   if (settings.language) PlayerUtility::SetInt(GlobalDefine::kLanguageKey, *settings.language);

@@ -1,5 +1,6 @@
 #include "app/game_manager.h"
 
+#include "app/platform_plug.h"
 #include "character/scenery/scenery.h"
 #include "core/debuger.h"
 #include "core/player_utility.h"
@@ -15,6 +16,7 @@
 #include "online/net/net_mgr.h"
 #include "online/net/net_settings.h"
 #include "online/net/network_updater.h"
+#include "views/view_manager.h"
 
 namespace velmo {
 namespace {
@@ -47,7 +49,7 @@ void HookNetwork() {
   hooks.OnConnectErrorMsg = [] { Log::Error("网络链接错误！！！"); };
 }
 
-void UploadIfPlaying() { PlayerDataManager::Instance().SaveToSever(); }
+void Upload() { PlayerDataManager::Instance().SaveToSever(); }
 
 }  // namespace
 
@@ -60,6 +62,7 @@ void GameManager::OnAwake() {
   HookNetwork();
   Object().Add<NetworkUpdater>();
   Debuger::IsShowLog() = Engine::Current().Settings().debugBuild;
+  StartPlatform();
 }
 
 void GameManager::OnStart() {
@@ -75,12 +78,20 @@ void GameManager::OnUpdate() {
   FollowDate();
 }
 
+// Before a page beyond the way in, there is no progress of this run to keep.
 void GameManager::OnPause(bool paused) {
-  if (!paused) UploadIfPlaying();
+  const Handle<ViewManager> views = ViewManager::Existing();
+  if (!paused && views && views->curView() && !OpenLoginView()) Upload();
+  TellPlatformOfPause(paused);
 }
 
 // The network component comes after this one, and waits for the upload.
-void GameManager::OnQuit() { UploadIfPlaying(); }
+void GameManager::OnQuit() { Upload(); }
+
+void GameManager::OnDestroy() {
+  SceneSingleton::OnDestroy();
+  DisposePlatform();
+}
 
 // The server turns the archive's day over when it is asked for it.
 void GameManager::FollowDate() {

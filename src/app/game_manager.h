@@ -22,6 +22,7 @@ class GameManager : public SceneSingleton<GameManager> {
   void OnUpdate() override;
   void OnPause(bool paused) override;
   void OnQuit() override;
+  void OnDestroy() override;
 
   void OnBackKey();
   void FollowDate();

@@ -66,6 +66,27 @@ void AddServerOptions(CLI::App& app, LaunchSettings& settings) {
                  "What the login server is shown before a login");
 }
 
+// The identifiers and keys of the outside services, which the local stand-ins take in their place.
+void AddPlatformOptions(CLI::App& app, PlatformSettings& platform) {
+  const auto add = [&](const char* name, auto& value, const char* description) {
+    return app.add_option(name, value, description)->group("Platform services");
+  };
+  add("--taptap-client-id", platform.tapTapClientId, "The game's TapTap client id");
+  add("--taptap-client-token", platform.tapTapClientToken, "The game's TapTap client token");
+  add("--taptap-server-url", platform.tapTapServerUrl, "The game's TapTap cloud services")
+      ->type_name("URL")
+      ->check(CheckWebAddress);
+  add("--xiaomi-app-id", platform.xiaoMiAppId, "The game's Xiaomi app id");
+  add("--xiaomi-app-key", platform.xiaoMiAppKey, "The game's Xiaomi app key");
+  add("--platform-password", platform.sdkUserPassword,
+      "The password that platform players are registered with");
+  add("--ad-app-id", platform.adAppId, "The game's id at the advertising network");
+  add("--ad-code-id", platform.adCodeId, "The rewarded video's slot at the advertising network");
+  add("--umeng-app-key", platform.uMengAppKey, "The game's analytics key");
+  add("--anti-addiction-code", platform.antiAddictionCode,
+      "What the local anti-addiction check answers (500 lets the player in)");
+}
+
 void AddLinkOptions(CLI::App& app, LinkSettings& links) {
   const auto add = [&](const char* name, std::string& link, const char* description) {
     app.add_option(name, link, description)->type_name("URL")->check(CheckWebAddress)->group("Links");
@@ -76,6 +97,10 @@ void AddLinkOptions(CLI::App& app, LinkSettings& links) {
   add("--product-link", links.yoga, "The shop's featured product");
   add("--sponsor-link", links.sponsor, "The sponsorship page");
   add("--time-service", links.timeService, "The public time service");
+  add("--contact-link", links.contact, "Where players write to the makers");
+  app.add_option("--sponsor-group-marker", links.sponsorGroupMarker,
+                 "A sponsors' group that means the sponsorship page is not offered")
+      ->group("Links");
 }
 
 void AddScriptOptions(CLI::App& app, LaunchSettings& settings) {
@@ -96,6 +121,7 @@ std::optional<LaunchSettings> ParseLaunchSettings(Program program, std::vector<s
   AddPlayerOptions(app, settings);
   AddServerOptions(app, settings);
   AddLinkOptions(app, settings.links);
+  AddPlatformOptions(app, settings.platform);
   if (program == Program::Drive) AddScriptOptions(app, settings);
   try {
     std::ranges::reverse(arguments);  // the parser takes them from the back
@@ -105,6 +131,9 @@ std::optional<LaunchSettings> ParseLaunchSettings(Program program, std::vector<s
     return std::nullopt;
   }
   if (settings.net.loginServer.ends_with('/')) settings.net.loginServer.pop_back();
+  settings.platform.packType = settings.channel == "xiaomi"    ? PackType::XiaoMi
+                               : settings.channel == "account" ? PackType::Account
+                                                               : PackType::TapTap;
   if (settings.engine.dataFolder.empty()) settings.engine.dataFolder = DefaultDataFolder();
   settings.engine.dataFolder = std::filesystem::absolute(settings.engine.dataFolder).lexically_normal();
   return settings;

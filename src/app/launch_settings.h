@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "online/net/net_settings.h"
+#include "online/platform/platform_settings.h"
 #include "views/common/links.h"
 
 namespace velmo {
@@ -18,6 +19,7 @@ struct LaunchSettings {
   NetSettings net;                                      // without a login server, one runs inside the game
   std::string updateUrl = Protocol::kDefaultUpdateUrl;  // until a server names another
   std::string channel = "taptap";                       // how players log in
+  PlatformSettings platform;                            // its channel is set from `channel`
   std::optional<int> language;                          // to be stored as the preference
   glm::ivec2 size{1280, 720};
   bool fullscreen = false;

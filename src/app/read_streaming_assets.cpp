@@ -32,6 +32,7 @@ Routine ReadStreamingAssets::CopyAll() {
     if (onProgress) onProgress(static_cast<float>(i) / static_cast<float>(names.size()));
     if (i % kFilesPerFrame == 0) co_await EndOfFrame();
   }
+  m_finished = true;
   Notification::Push(LoadStreamEvent::LoadStreamFinish);
 }
 

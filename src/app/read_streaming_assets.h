@@ -11,9 +11,13 @@ class ReadStreamingAssets : public Component {
   // Hears, after each file, the share of the list that came before it.
   std::function<void(float)> onProgress;
 
+  bool Finished() const { return m_finished; }
+
  private:
   void OnCreate() override { StartRoutine(CopyAll()); }
   Routine CopyAll();
+
+  bool m_finished = false;
 };
 
 }  // namespace velmo

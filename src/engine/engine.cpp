@@ -42,7 +42,7 @@ void Engine::RunFrame() {
   Scheduler& routines = Service<Scheduler>();
 
   TakeInput();
-  MainThreadQueue::Current()->Drain();
+  MainThreadQueue::Current()->Drain(m_host.SecondsToAwaitWeb(0));
   WebRequest::AdvanceAll();
   scene.RunStarts();
   scene.Run(Phase::Update);

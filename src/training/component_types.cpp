@@ -10,6 +10,8 @@
 #include "training/interaction/interaction_express_view.h"
 #include "training/interaction/interaction_result_view.h"
 #include "training/interaction/interaction_train_view.h"
+#include "training/result/result_view.h"
+#include "training/workout/start_train_view.h"
 
 namespace velmo {
 
@@ -17,6 +19,7 @@ void AddTrainingComponents(ComponentTypes& types) {
   types.Add<TrainReadyView, SelectCoachView, SelectCourseView, FrontCoachView>();
   types.Add<SportExpressView, SportExpressTestView>();
   types.Add<InteractionTrainView, InteractionExpressView, InteractionResultView>();
+  types.Add<StartTrainView, ResultView>();
 }
 
 }  // namespace velmo

@@ -6,9 +6,13 @@
 #include "views/home/main_view.h"
 #include "views/make/make_view.h"
 #include "views/menus/exp_anim_test_view.h"
+#include "views/menus/lottery_view.h"
+#include "views/menus/love_view.h"
 #include "views/menus/record_view.h"
 #include "views/menus/set_view.h"
 #include "views/menus/set_view_toggle.h"
+#include "views/menus/sign_view.h"
+#include "views/menus/task_view.h"
 #include "views/view_manager.h"
 
 namespace velmo {
@@ -18,6 +22,7 @@ void AddViewComponents(ComponentTypes& types) {
   types.Add<MainView, CameraView, MakeView>();
   types.Add<MainView, CameraView>();
   types.Add<SetView, SetViewToggle, RecordView, ExpAnimTestView>();
+  types.Add<LotteryView, LoveView, TaskView, SignView>();
 }
 
 }  // namespace velmo

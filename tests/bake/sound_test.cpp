@@ -1,4 +1,9 @@
+#include "bake/sound/sound.h"
+
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
 
 #include "bake/sound/score.h"
 #include "bake/sound/speech.h"
@@ -49,6 +54,23 @@ TEST(Speech, ALineIsHurriedToFitItsTimeButNotToAGabble) {
 
   EXPECT_LE(say(0.9f * atEase), 0.9f * atEase);
   EXPECT_THROW(say(0.5f * atEase), Error);
+}
+
+TEST(SoundFilters, AHighPassLowersAnOctaveBelowByTwelveDecibelsAndLeavesTheHighsAlone) {
+  constexpr int kRate = 16000;
+  const auto passed = [](float hertz) {
+    Sound sound{kRate, 2};
+    for (int i = 0; i < kRate; ++i) {
+      const float sample = std::sin(2 * std::numbers::pi_v<float> * hertz * i / kRate);
+      sound.samples.insert(sound.samples.end(), {sample, -sample});
+    }
+    sound.HighPass(400);
+    sound.samples.erase(sound.samples.begin(), sound.samples.begin() + kRate);  // the filter settles
+    return sound.Peak();
+  };
+  EXPECT_NEAR(passed(400), std::sqrt(0.5f), 0.01f);
+  EXPECT_NEAR(passed(100), 1.0f / 16, 0.005f);
+  EXPECT_NEAR(passed(4000), 1, 0.01f);
 }
 
 }  // namespace

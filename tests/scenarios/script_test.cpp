@@ -55,5 +55,13 @@ TEST_F(ScriptScenario, WaitingTakesItsTimeAndAwaitingFailsWhenThatIsUp) {
   EXPECT_NEAR(host.MonotonicSeconds() - start, 1.5, 1e-6);
 }
 
+using ScriptStart = Scenario;
+
+TEST_F(ScriptStart, APageOpenedAtOnceWaitsForTheCostumeFiles) {
+  Launch();
+  EXPECT_EQ(RunScriptLine(*this, "open MainView"), R"({"ok":true,"value":null})");
+  EXPECT_EQ(Page(), "MainView");
+}
+
 }  // namespace
 }  // namespace velmo

@@ -1,11 +1,13 @@
 #include "app/developer/json_test.h"
 #include "app/developer/show_fps.h"
 #include "app/developer/vr_test.h"
+#include "app/platform_plug.h"
 #include "core/notification.h"
 #include "core/sound/sounds.h"
 #include "core/text/wind_label_manager.h"
 #include "data/config/subtitle.h"
 #include "data/config/texts.h"
+#include "data/player/player_data_manager.h"
 #include "engine/base/file.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
@@ -66,6 +68,29 @@ TEST_F(ShellScenario, TheCopyRenewsEveryFileButOneThatCannotBeRead) {
   EXPECT_EQ(ReadFile(folder / "data/a.json"), "old");
   EXPECT_EQ(ReadFile(folder / "data/b.json"), "new");
   EXPECT_THAT(Errors(), ElementsAre(HasSubstr("a.json")));
+}
+
+TEST_F(ShellScenario, OnlyAResumeOnAPageBeyondTheWayInUploadsTheArchive) {
+  Launch();
+  Wait(1);
+  int uploads = 0;
+  PlayerDataManager::Instance().link.upload = [&](UserCmd::PlayerData, std::function<void(int)>) {
+    ++uploads;
+  };
+  const auto pauseAndResume = [&] {
+    for (const bool paused : {true, false}) {
+      host.Post(PauseEvent{paused});
+      RunFrames();
+    }
+  };
+  ASSERT_TRUE(Page().empty() || OpenLoginView()) << "the game opens on " << Page();
+  pauseAndResume();
+  EXPECT_EQ(uploads, 0) << "on the way in";
+
+  Open("MainView");
+  EXPECT_FALSE(OpenLoginView());
+  pauseAndResume();
+  EXPECT_EQ(uploads, 1);
 }
 
 TEST_F(ShellScenario, AToastReplacesTheLastAndLeavesByItself) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/read_streaming_assets.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/error.h"
@@ -10,6 +11,7 @@
 #include "engine/host/time.h"
 #include "engine/input/motion.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/probe.h"
 #include "engine/ui/ui.h"
 #include "views/view_manager.h"
@@ -20,6 +22,7 @@ namespace {
 using enum PointerEvent::Phase;
 
 constexpr int kDragFrames = 12;
+constexpr double kLongestCopySeconds = 10;
 
 double MillisecondsOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -178,6 +181,9 @@ void Driver::Open(std::string_view page, std::span<const int> arguments) {
   const ViewType type = ViewDefine::TypeNamed(page);
   if (type == ViewType::None) Fail("there is no page \"{}\"", page);
   EnsureStarted();
+  // A page shown before the costume files are in the data folder could not dress its coach.
+  const Handle<ReadStreamingAssets> copy = Service<Scene>().Top().GetBelow<ReadStreamingAssets>();
+  Until([&] { return !copy || copy->Finished(); }, kLongestCopySeconds);
   ShowView(type, {arguments.begin(), arguments.end()});
   RunFrames();
 }

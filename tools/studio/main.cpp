@@ -15,7 +15,8 @@ constexpr char kShotHelp[] =
     "id, for "
     "its props), expression, pitch, height (of the view), at (a bone to look at), x, y, z (from there), any "
     "shape "
-    "parameter, and any field of the head as Component.field";
+    "parameter, and any field of the head as Component.field (Component.enabled switches one off with 0). A "
+    "shot leaves the coach as it found it";
 
 // One picture of the sheet.
 class Shot {
@@ -42,7 +43,9 @@ class Shot {
     for (const auto& [name, value] : m_settings) SetOnCoach(studio.Coach(), name, std::stof(value));
     Engine::Current().RunFrame();
     if (!bone.empty()) view.target += studio.Coach().character->Require(bone).Position();
-    return studio.Shoot(view, size);
+    Image picture = studio.Shoot(view, size);
+    for (auto undo = m_undo.rbegin(); undo != m_undo.rend(); ++undo) (*undo)();
+    return picture;
   }
 
  private:
@@ -55,20 +58,33 @@ class Shot {
     return std::stof(Text(key, std::to_string(otherwise)));
   }
 
-  static void SetOnCoach(CharacterManager& coach, const std::string& name, float value) {
+  template <class T>
+  void Set(T& field, T value) {
+    m_undo.push_back([&field, old = field] { field = old; });
+    field = value;
+  }
+
+  void SetOnCoach(CharacterManager& coach, const std::string& name, float value) {
     for (const auto& component : coach.head->Components()) {
       const Component& candidate = *component;
       const std::string prefix = TypeName(typeid(candidate)) + ".";
       if (!name.starts_with(prefix)) continue;
-      float* const field = FieldList(*component).Find<float>(name.substr(prefix.size()));
-      if (field) return void(*field = value);
+      const std::string field = name.substr(prefix.size());
+      if (field == "enabled") {
+        m_undo.push_back(
+            [&component = *component, old = component->Enabled()] { component.SetEnabled(old); });
+        return component->SetEnabled(value != 0);
+      }
+      if (float* const number = FieldList(*component).Find<float>(field)) return Set(*number, value);
     }
     const CharacterMessage& shape = *coach.character->Get<CharacterMessage>();
     const bool ofBody = std::ranges::count(BodyParameters(), name, &ShapeParameter::name);
-    (ofBody ? shape.modifyBodyInstance->values : shape.modifyHeadInstance->values)[name] = value;
+    Set((ofBody ? shape.modifyBodyInstance->values : shape.modifyHeadInstance->values)[name],
+        static_cast<int>(value));
   }
 
   std::map<std::string, std::string> m_settings;
+  std::vector<std::function<void()>> m_undo;  // puts back what the settings changed
 };
 
 }  // namespace

@@ -22,14 +22,17 @@ void ConfigDataCoach::Parse(RowReader& reader) {
       {"getMode", getMode},
       {"price", price},
       {"resumeTotalNumber", resumeTotalNumber},
-      {"resumeList", resumeList},
+      {"resumeList", resumeChineseList},
+      {"EnglishResumeList", resumeEnglishList},
   });
+  resumeList = resumeChineseList;
 }
 
 void ConfigDataCoach::ShowIn(bool english) {
   ShowWorkoutIn(english);
   courseName = english ? courseEnglishName : courseChineseName;
   styleName = english ? styleEnglishName : styleChineseName;
+  resumeList = english && !resumeEnglishList.empty() ? resumeEnglishList : resumeChineseList;
 }
 
 }  // namespace velmo

@@ -30,7 +30,8 @@ struct ConfigDataCoach : ConfigRow<ConfigDataCoach>, Workout {
   int getMode = 0;
   int price = 0;                        // diamonds
   int resumeTotalNumber = 0;            // pieces to draw until the coach is unlocked
-  std::vector<std::string> resumeList;  // one text a piece
+  std::vector<std::string> resumeList;  // one text a piece, in the player's language
+  std::vector<std::string> resumeChineseList, resumeEnglishList;
 
   bool IsOrdered() const { return type == 1; }
   void Parse(RowReader& reader);

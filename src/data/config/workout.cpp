@@ -1,5 +1,7 @@
 #include "data/config/workout.h"
 
+#include <algorithm>
+
 namespace velmo {
 
 void Workout::ParseWorkout(RowReader& reader) {
@@ -19,6 +21,11 @@ void Workout::ParseWorkout(RowReader& reader) {
       {"ChineseFrequency", ChineseFrequency},
       {"EnglishFrequency", EnglishFrequency},
   });
+}
+
+float Workout::TrainedShare(int seconds) const {
+  if (targetTime <= 0) return seconds > 0 ? 1.0f : 0.0f;
+  return std::clamp(static_cast<float>(seconds) / static_cast<float>(targetTime), 0.0f, 1.0f);
 }
 
 void Workout::ShowWorkoutIn(bool english) {

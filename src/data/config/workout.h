@@ -33,6 +33,9 @@ struct Workout {
   std::array<std::vector<int>, kStageCount> SportLists() const {
     return {warmSportList, trainSportList, relaxSportList};
   }
+  // How much of the workout that many seconds make, from 0 to 1, in single precision as the gold is reckoned.
+  // A workout without a target time is whole once it has begun.
+  float TrainedShare(int seconds) const;
 
  protected:
   void ParseWorkout(RowReader& reader);

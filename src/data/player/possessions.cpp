@@ -27,7 +27,7 @@ bool WearsOuterLayer(int clothesId) { return GetInt(kKeyClothesState(clothesId),
 
 const std::string& ClothesFile(const ConfigDataClothes& clothes, bool testFile) {
   if (!WearsOuterLayer(clothes.id) && !clothes.clothNoDressData.empty()) return clothes.clothNoDressData;
-  return testFile ? clothes.clothDataTest : clothes.clothData;
+  return testFile && !clothes.clothDataTest.empty() ? clothes.clothDataTest : clothes.clothData;
 }
 
 }  // namespace velmo

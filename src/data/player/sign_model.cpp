@@ -8,8 +8,12 @@
 namespace velmo {
 
 void SignModel::S2C_UpdateSign(std::span<const std::int64_t> signs, std::int64_t serverNow) {
-  m_count = static_cast<int>(signs.size());
-  m_today = std::ranges::any_of(signs, [today = LocalDate(serverNow)](std::int64_t time) {
+  m_signs.assign(signs.begin(), signs.end());
+  FollowDay(serverNow);
+}
+
+void SignModel::FollowDay(std::int64_t serverNow) {
+  m_today = std::ranges::any_of(m_signs, [today = LocalDate(serverNow)](std::int64_t time) {
     return time >= UserCmd::kSignStartTime && LocalDate(time) == today;
   });
 }

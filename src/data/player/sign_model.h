@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/singleton.h"
 
@@ -12,13 +13,15 @@ class SignModel : public Singleton<SignModel> {
  public:
   // The times of the sign-ins and the server's time now, in Unix seconds.
   void S2C_UpdateSign(std::span<const std::int64_t> signs, std::int64_t serverNow);
+  // When the day turns over, the sign-in of the day before stops counting as today's.
+  void FollowDay(std::int64_t serverNow);
 
-  int SignCount() const { return m_count; }
+  int SignCount() const { return static_cast<int>(m_signs.size()); }
   bool TodaySign() const { return m_today; }
-  bool IndexIsSign(int index) const { return index < m_count; }
+  bool IndexIsSign(int index) const { return index < SignCount(); }
 
  private:
-  int m_count = 0;
+  std::vector<std::int64_t> m_signs;
   bool m_today = false;
 };
 

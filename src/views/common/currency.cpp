@@ -2,6 +2,7 @@
 
 #include "core/notification.h"
 #include "core/player_utility.h"
+#include "data/config/texts.h"
 #include "data/player/player_data_manager.h"
 #include "engine/ui/label.h"
 
@@ -40,5 +41,7 @@ bool CastGold(int cast) {
 
 void RefreshDiamondLabel(Handle<Label> label) { ShowBalance(label, kKeyDiamond); }
 void RefreshGoldLabel(Handle<Label> label) { ShowBalance(label, kKeyGold); }
+
+std::string DiamondsText(int amount) { return std::to_string(amount) + LanguageStr(43); }
 
 }  // namespace velmo::ViewCommonElement

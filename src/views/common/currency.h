@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/handle.h"
 
 namespace velmo {
@@ -15,6 +17,9 @@ bool IsGoldEnough(int need);
 // uploaded. False, with nothing changed, when the balance is short.
 bool CastDiamond(int cast);
 bool CastGold(int cast);
+
+// The amount, followed by the word for diamonds.
+std::string DiamondsText(int amount);
 
 // Do nothing without a label.
 void RefreshDiamondLabel(Handle<Label> label);

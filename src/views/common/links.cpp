@@ -12,7 +12,10 @@ namespace velmo {
 const LinkSettings& Links() { return Service<LinkSettings>(); }
 
 std::string ChatGroupLink() {
-  const std::string key = ViewCommonElement::GetRanId(PlayerDataManager::Instance().qqInfoDic);
+  return GroupJoinLink(ViewCommonElement::GetRanId(PlayerDataManager::Instance().qqInfoDic));
+}
+
+std::string GroupJoinLink(const std::string& key) {
   if (key.empty() || Links().qqGroupJoin.empty()) return "";
   return Links().qqGroupJoin + "?_wv=1027&k=" + EscapeUrl(key);
 }
@@ -20,6 +23,11 @@ std::string ChatGroupLink() {
 void OpenLink(const std::string& url) {
   if (url.empty()) return Toast(Localized("LinkNotSet"));
   if (!CurrentHost().OpenLink(url)) Toast(Localized("LinkNotOpened"));
+}
+
+void LeaveFor(const std::string& url) {
+  Toast(44);
+  OpenLink(url);
 }
 
 }  // namespace velmo

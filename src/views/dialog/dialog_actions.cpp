@@ -5,11 +5,15 @@
 #include "character/assembly/character_manager.h"
 #include "core/player_utility.h"
 #include "data/player/player_data_manager.h"
+#include "online/platform/ads_mgr.h"
 #include "views/common/coach_choice.h"
 #include "views/common/links.h"
 #include "views/common/toast.h"
 #include "views/dialog/purchases.h"
 #include "views/dialog/tips_view.h"
+#include "views/make/make_view.h"
+#include "views/menus/lottery_view.h"
+#include "views/menus/task_view.h"
 #include "views/view_manager.h"
 
 namespace velmo {
@@ -22,11 +26,6 @@ void Answer(TipsView& dialog, const char* key, int value) {
   dialog.ReturnParent();
 }
 
-void LeaveFor(const std::string& url) {
-  Toast(44);
-  OpenLink(url);
-}
-
 void GoToCoachView(TipsView&) {
   CharacterManager::instance()->GenerateFrontCoach();
   ShowView(ViewType::LotteryView);
@@ -36,6 +35,13 @@ void StartTrain(TipsView&) {
   PlayerUtility::SetInt(kIsNoCorseTrain, 1);
   ViewCommonElement::SaveTrainCoachId();
   ShowView(ViewType::StartTrainView);
+}
+
+// One go at the customisation page, for a rewarded advert.
+void MakeOnce(TipsView&) {
+  AdsMgr::Instance().ShowAds(0, [](bool rewarded) {
+    if (rewarded) ShowView(ViewType::MakeView, {MakeView::kOnce});
+  });
 }
 
 struct NamedAction {
@@ -72,6 +78,10 @@ constexpr NamedAction kActions[] = {
     // Other pages.
     {"GoToCoachView", GoToCoachView},
     {"StartTrain", StartTrain},
+    {"LotteryOnce", LotteryView::LotteryOnce},
+    {"DoubleTaskReward", TaskView::DoubleTaskReward},
+    {"WatchAdSuccess", TaskView::WatchAdSuccess},
+    {"MakeOnce", MakeOnce},
     {"GotoResultView", [](TipsView& dialog) { ShowView(ViewType::ResultView, dialog.Payload()); }},
 };
 

@@ -17,6 +17,7 @@
 #include "data/player/possessions.h"
 #include "data/player/sign_model.h"
 #include "engine/ui/label.h"
+#include "online/net/network_updater.h"
 #include "views/common/coach_choice.h"
 #include "views/common/coach_touch.h"
 #include "views/common/links.h"
@@ -92,7 +93,8 @@ void MainView::RefreshRedMarks() {
   const auto mark = [this](const char* button, const char* name, bool shown) {
     Object().Require(button).Require(name).SetActive(shown);
   };
-  const SignModel& signIn = SignModel::Instance();
+  SignModel& signIn = SignModel::Instance();
+  signIn.FollowDay(NetworkUpdater::instance()->ClientToSrvNowTime());
   mark("TaskBtn", "TaskRedMark", HasUnclaimedTask());
   mark("TrainBtn", "TrainRedMark", IsUnset(kIsNoCorseTrain) || IsUnset(kIsNoInterTrain));
   mark("NewTrainBtn", "NewTrainRedMark", IsUnset(kIsNoCorseNewTrain));

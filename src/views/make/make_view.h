@@ -12,6 +12,7 @@ struct ConfigDataMake;
 class MakeView : public WardrobeView {
  public:
   static constexpr int kWithoutLimit = 99;
+  static constexpr int kOnce = 1;
 
   MakeView() : WardrobeView({kFrontMode, Roster::All, "FrontModeBuyClothes"}) {}
 

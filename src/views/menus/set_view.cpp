@@ -9,6 +9,10 @@
 #include "core/text/localization_mgr.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/control.h"
+#include "online/net/net_mgr.h"
+#include "online/net/network_updater.h"
+#include "online/platform/analytics_mgr.h"
+#include "online/platform/sdk_mgr.h"
 #include "views/common/toast.h"
 #include "views/menus/set_view_toggle.h"
 #include "views/view_manager.h"
@@ -93,6 +97,18 @@ void SetView::BindUIEventListeners() {
       ++level;
     }
   }
+  OnTap("QuitAcountBtn", QuitAcountSucess);
+  OnTap("BindTapTapBtn", [] { SDKMgr::Instance().UserBindSDK(); });
+}
+
+void SetView::QuitAcountSucess() {
+  SDKMgr& login = SDKMgr::Instance();
+  login.ClearLoginInfo();
+  NetMgr::Instance().Clear();
+  NetworkUpdater::instance()->RoleData.reset();
+  login.OnLoginOut();
+  AnalyticsMgr::Instance().OnLoginOut();
+  login.ShowLoginView();
 }
 
 void SetView::QuitAcountFail() { Toast(116); }

@@ -9,6 +9,8 @@ class SetView : public MenuPage {
  public:
   SetView() : MenuPage({0.75f, 1.65f, 0, 15, 165, 0, -2.66f}, "Set") {}
 
+  // Forgets the login and the session, and opens the channel's login page.
+  static void QuitAcountSucess();
   static void QuitAcountFail();
 
  private:

@@ -10,6 +10,7 @@
 #include "data/config/sport.h"
 #include "data/config/subtitle.h"
 #include "data/config/texts.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/base/file.h"
 #include "engine/resource/resource_store.h"
 #include "support/engine_test.h"
@@ -26,6 +27,9 @@ class ShippedTables : public EngineTest {
   // `file` is a resource path with its extension.
   void ExpectResource(const std::string& file) const {
     EXPECT_TRUE(FileExists(settings.resourceFolder + "/" + file)) << file;
+  }
+  void ExpectPackaged(const std::string& name) const {
+    EXPECT_TRUE(FileExists(settings.packagedFolder + "/" + name + ".json")) << name;
   }
 };
 
@@ -83,6 +87,7 @@ TEST_F(ShippedTables, EveryCoachCanBeWonAndDressed) {
   for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) {
     SCOPED_TRACE(coach.englishName);
     EXPECT_GE(std::ssize(coach.resumeList), coach.resumeTotalNumber);
+    EXPECT_EQ(coach.resumeEnglishList.size(), coach.resumeChineseList.size()) << coach.id;
     EXPECT_TRUE(coach.getMode != ConfigDataCoach::kGetByActivity || signInCoaches.contains(coach.id));
     EXPECT_THAT(coach.clothesList, Contains(coach.defaultClothesId));
     EXPECT_EQ(ConfigDataClothes::Get(coach.defaultClothesId).locked, 0);
@@ -111,6 +116,74 @@ TEST_F(ShippedTables, BothLabelFilesHoldTheSameKeys) {
   for (const std::string& key : english) EXPECT_EQ(chinese.count(key), 1) << key;
   for (const ConfigDataMake& slider : ConfigDataMake::id_Dic()) {
     EXPECT_TRUE(english.contains("Make." + slider.paraName)) << slider.paraName;
+  }
+}
+
+TEST_F(ShippedTables, EveryPictureThatAPageShowsIsBaked) {
+  for (const ConfigDataClothes& costume : ConfigDataClothes::id_Dic()) {
+    const std::string folder = "Texture/Coach_" + costume.coachId + "/";
+    ExpectResource(folder + costume.coachPhoto + ".png");
+    ExpectResource(folder + costume.clothesPhoto + ".png");
+  }
+  for (const ConfigDataCourse& course : ConfigDataCourse::id_Dic()) {
+    ExpectResource("Texture/Course/" + course.photo + ".png");
+  }
+  for (const ConfigDataSport& sport : ConfigDataSport::id_Dic()) {
+    ExpectResource("Texture/Sport/" + sport.sportPhoto + ".png");
+  }
+  // The coach-mode page shows each coach doing their own workout.
+  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) {
+    for (const std::vector<int>& stage : coach.SportLists()) {
+      for (const int id : stage) {
+        ExpectResource(fmt::format("Texture/Coach_{}/{}.png", coach.id, ConfigDataSport::Get(id).sportPhoto));
+      }
+    }
+  }
+}
+
+TEST_F(ShippedTables, EveryCostumeAndShapeFileIsPackaged) {
+  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) ExpectPackaged(coach.bodyData);
+  for (const ConfigDataClothes& costume : ConfigDataClothes::id_Dic()) {
+    SCOPED_TRACE(costume.englishName);
+    for (const std::string& file : {costume.clothData, costume.clothNoDressData, costume.clothDataTest}) {
+      if (!file.empty()) {
+        ExpectPackaged(file);
+      }
+    }
+  }
+}
+
+// The clips are states of the coach's animator; each exercise and each touch also has an expression.
+TEST_F(ShippedTables, EveryClipIsAStateOfTheCoachWithItsExpression) {
+  const auto coach = Resources().Require<AnimatorController>("Animation/Coach");
+  const auto expectState = [&](const std::string& state) { EXPECT_TRUE(coach->FindState(state)) << state; };
+  const auto expectExpression = [&](const std::string& state) {
+    ExpectResource("ExpressionAnimation/Exp_" + state + ".json");
+  };
+
+  for (const ConfigDataCoach& row : ConfigDataCoach::id_Dic()) expectState(row.standClipName);
+  for (const ConfigDataClothes& costume : ConfigDataClothes::id_Dic()) {
+    expectState(costume.standClip);
+    for (const std::string* touch :
+         {&costume.headClip, &costume.faceClip, &costume.bustClip, &costume.abdomenClip, &costume.crotchClip,
+          &costume.leftArmClip, &costume.rightArmClip, &costume.legClip}) {
+      expectState(*touch);
+      expectExpression(*touch);
+    }
+  }
+  for (const ConfigDataSport& sport : ConfigDataSport::id_Dic()) {
+    SCOPED_TRACE(sport.EnglishName);
+    expectState(sport.clipName);
+    expectState(sport.idleClipName);
+    expectExpression(sport.idleClipName);
+    // Counting starts when the bool named after the exercise is set.
+    if (sport.IsCounted()) {
+      EXPECT_TRUE(coach->HasBool(sport.idleClipName));
+    }
+    if (sport.isInteraction == 0) continue;
+    expectState(sport.interactionClipName);
+    expectState(sport.interactionIdleClipName);
+    expectExpression(sport.interactionIdleClipName);
   }
 }
 

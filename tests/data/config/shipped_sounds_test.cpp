@@ -47,6 +47,21 @@ TEST_F(ShippedSounds, EffectsAreHeardAtOnceAndDoNotClip) {
 }
 
 // The cue at ten seconds before the end would cut off a tip that is still being said.
+// A voice line plays over the music and an effect, each at its full volume.
+TEST_F(ShippedSounds, VoicesLeaveRoomForTheMusicAndTheEffects) {
+  int lines = 0;
+  for (int set = 1; set <= 4; ++set) {
+    const std::string folder = "CoachRole" + std::to_string(set);
+    for (const std::string& file :
+         ListFiles(settings.resourceFolder + "/" + GlobalDefine::kSoundRoot + folder)) {
+      const std::string line = folder + "/" + file.substr(0, file.rfind('.'));
+      EXPECT_LT(Peak(Clip(line)->Samples()), 0.8f) << line;
+      ++lines;
+    }
+  }
+  EXPECT_GE(lines, 4 * 160);
+}
+
 TEST_F(ShippedSounds, TheTipsOfTimedExercisesEndBeforeTheTimeCues) {
   ConfigManager::instance().Init();
   const std::vector<std::string> files = ListFiles(settings.resourceFolder + "/Sounds");

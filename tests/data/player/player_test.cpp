@@ -115,6 +115,9 @@ TEST_F(Player, OnlyASignInOfThisVeryDayIsTodays) {
     EXPECT_EQ(SignModel::Instance().TodaySign(), today) << testing::PrintToString(signs);
     EXPECT_EQ(SignModel::Instance().SignCount(), std::ssize(signs));
   }
+  SignModel::Instance().S2C_UpdateSign(std::vector<std::int64_t>{kMidnight}, kMidnight);
+  SignModel::Instance().FollowDay(kMidnight + 86'400);
+  EXPECT_FALSE(SignModel::Instance().TodaySign());
 }
 
 TEST(ChatGroups, BadAndRepeatedEntriesAreSkipped) {

@@ -1,3 +1,8 @@
+#include <fmt/core.h>
+
+#include <any>
+
+#include "engine/base/error.h"
 #include "engine/scene/collider.h"
 #include "support/engine_test.h"
 
@@ -76,6 +81,33 @@ TEST_F(SceneTest, AThrowingCallbackIsLoggedWithItsObjectAndTheFrameGoesOn) {
   RunFrames();
   EXPECT_THAT(TakeErrors(), ElementsAre("Witness on Faulty: the SceneObject is missing or destroyed"));
   EXPECT_THAT(TakeCalls(), HasSubstr("update late late"));
+}
+
+struct Listener : Component {
+  std::vector<std::string> heard;
+
+  void OnMessage(std::string_view name, const std::any& argument) override {
+    if (name == "Fail") Fail("cannot take it");
+    heard.push_back(fmt::format("{} {}", name, argument.has_value() ? std::any_cast<int>(argument) : 0));
+  }
+};
+
+TEST_F(SceneTest, AMessageByNameReachesEveryComponentOfAnActiveObject) {
+  SceneObject& object = SceneObject::Create("Talker");
+  Listener& first = object.Add<Listener>();
+  Listener& second = object.Add<Listener>();
+  second.SetEnabled(false);
+  object.SendMessage("Hello", 3);
+  object.SendMessage("Fail");
+  object.SendMessage("Bye");
+  EXPECT_THAT(first.heard, ElementsAre("Hello 3", "Bye 0"));
+  EXPECT_EQ(second.heard, first.heard);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Listener on Talker: cannot take it", "Listener on Talker: cannot take it"));
+
+  object.SetActive(false);
+  object.SendMessage("Unheard");
+  EXPECT_EQ(first.heard.size(), 2);
 }
 
 TEST_F(SceneTest, ARayMeetsTheNearestColliderWhereItsBoneHasMovedIt) {

@@ -101,7 +101,8 @@ class Weigher {
   void Chain(std::span<const Station> stations, float place, float weight) {
     std::size_t i = 0;
     while (i + 2 < stations.size() && place > stations[i + 1].place) ++i;
-    const float t = Lerp(0, 1, (place - stations[i].place) / (stations[i + 1].place - stations[i].place));
+    // Eased, so that a slider that swells one bone rounds the skin instead of raising a ridge at its station.
+    const float t = glm::smoothstep(stations[i].place, stations[i + 1].place, place);
     Add(stations[i].bone, Take(stations[i + 1].bone, t, weight));
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include "engine/base/error.h"
@@ -37,6 +38,27 @@ float Sound::Loudness() const {
 void Sound::SetLoudness(float decibels) {
   const float gain = std::pow(10.0f, (decibels - Loudness()) / 20);
   for (float& sample : samples) sample *= gain;
+}
+
+void Sound::HighPass(float hertz) {
+  const double turn = 2 * std::numbers::pi * hertz / sampleRate;
+  const double alpha = std::sin(turn) / std::numbers::sqrt2;
+  const double cosine = std::cos(turn);
+  const double scale = 1 + alpha;
+  const double b0 = (1 + cosine) / 2 / scale, b1 = -2 * b0, b2 = b0;
+  const double a1 = -2 * cosine / scale, a2 = (1 - alpha) / scale;
+  for (int channel = 0; channel < channels; ++channel) {
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (std::size_t i = channel; i < samples.size(); i += channels) {
+      const double x = samples[i];
+      const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+      x2 = x1;
+      x1 = x;
+      y2 = y1;
+      y1 = y;
+      samples[i] = static_cast<float>(y);
+    }
+  }
 }
 
 void Sound::Limit(float ceiling) {

@@ -18,6 +18,9 @@ struct Sound {
   float Loudness() const;
 
   void SetLoudness(float decibels);
+  // A second-order Butterworth filter: what lies below `hertz` falls away at 12 dB an octave. Each channel
+  // is filtered on its own.
+  void HighPass(float hertz);
   // Bends the loudest samples smoothly so that none passes the ceiling.
   void Limit(float ceiling);
   // Cuts off what is far below the peak at both ends, and fades the cuts.

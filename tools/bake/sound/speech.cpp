@@ -20,6 +20,9 @@ constexpr float kLoudness = -19;
 constexpr float kCeiling = 0.56f;
 constexpr float kHurryStep = 1.06f;
 constexpr float kMostHurry = 1.35f;
+// Below the first formant of any vowel, but above most of the pitch: a voice over music stays clear, and the
+// lip sync finds the vowel in the spectrum's first peak rather than the pitch.
+constexpr float kLowestHertz = 250;
 
 cst_voice* Speaker(const std::string& name) {
   static const std::map<std::string, cst_voice*> speakers = {{"slt", register_cmu_us_slt(nullptr)},
@@ -57,6 +60,7 @@ Sound Speak(const VoiceLine& line, const VoiceSet& set) {
     Sound sound = Synthesise(line.spoken, set, hurry);
     sound.TrimSilence();
     if (sound.Seconds() > line.seconds) continue;
+    sound.HighPass(kLowestHertz);
     sound.SetLoudness(kLoudness);
     sound.Limit(kCeiling);
     return sound;

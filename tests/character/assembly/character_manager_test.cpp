@@ -1,0 +1,54 @@
+#include "character/assembly/character_manager.h"
+
+#include "character/assembly/change_clothes_generate.h"
+#include "character/shipped_coach.h"
+#include "core/player_utility.h"
+#include "data/config/clothes.h"
+#include "engine/animation/animator.h"
+#include "engine/render/skinned_mesh_renderer.h"
+
+namespace velmo {
+namespace {
+
+TEST_F(ShippedCoach, TheBuildersWearTheOuterLayerAsStoredAndExercisesTakeItOff) {
+  PlayerUtility::SetInt("Clothes1State", 0);
+  Coach().GenerateFrontCoach();
+  EXPECT_EQ(Coach().ccg->clothesName, "LinYue_1_no");
+  PlayerUtility::SetInt("Clothes1State", 1);
+  Coach().GenerateFrontCoach();
+  EXPECT_EQ(Coach().ccg->clothesName, "LinYue_1");
+  Coach().GenerateNewTrainCoach();
+  EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1");
+
+  constexpr int kPushUp = 11;
+  constexpr int kSquat = 8;
+  Coach().PlaySportAnimator("PushUp", kPushUp);
+  EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1_no");
+  Coach().PlaySportAnimator("Squat", kSquat);
+  EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1");
+  Coach().PlayIdleAnimator("Idle");
+  EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1");
+}
+
+TEST_F(ShippedCoach, PropsGoToTheHandsAndSeatsOfTheirExerciseAndAwayAfterIt) {
+  constexpr int kShoulderPress = 15;
+  Dress("Kai_1");
+  Coach().PlaySportAnimator("ShoulderPress", kShoulderPress);
+  RunFrames();
+  EXPECT_EQ(Coach().CoachAnimator().CurrentState(), "ShoulderPress");
+  EXPECT_TRUE(Coach().leftDumbbell->IsActive());
+  EXPECT_EQ(Coach().leftDumbbell->Parent(), Coach().character->Find("cf_n_grip_L"));
+  EXPECT_EQ(Coach().rightDumbbell->Parent(), Coach().character->Find("cf_n_grip_R"));
+  EXPECT_EQ(Coach().roundStool->Parent(), Coach().character->Find("cf_n_floor"));
+  EXPECT_FALSE(Coach().chair->IsActive());
+
+  Coach().PlayIdleAnimator("Idle");
+  RunFrames();
+  for (const Handle<SceneObject>& prop : {Coach().leftDumbbell, Coach().rightDumbbell, Coach().roundStool}) {
+    EXPECT_FALSE(prop->IsActive()) << prop->name;
+  }
+  EXPECT_EQ(Coach().roundStool->Parent(), &Coach().Object());
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,204 @@
+#include "engine/engine.h"
+#include "engine/ui/probe.h"
+#include "online/net/network_updater.h"
+#include "online/platform/ads_mgr.h"
+#include "online/platform/csj_control.h"
+#include "online/platform/saved_login.h"
+#include "online/platform/sdk_mgr.h"
+#include "scenarios/scenario.h"
+
+namespace velmo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::Optional;
+
+// The login road of each channel and the local stand-ins, in the whole game. The title and login pages hand
+// their taps to the login front as these tests do.
+struct Platform : Scenario {
+  void Start(std::vector<std::string> options) {
+    Launch(std::move(options));
+    PlayerUtility::SetInt(GlobalDefine::kKeyHasAiGraph, 1);
+    Wait(1);
+  }
+
+  void TryLogin(int type, std::string name = "", std::string password = "") {
+    code.reset();
+    SDKMgr::Instance().OnTryLogin(
+        LoginInfo::Create(type, std::move(name), std::move(password), "", kPlaceholderPhone),
+        [this](int result) { code = result; });
+    Wait(0.5);
+  }
+
+  // Nothing on the stand-in's window is cut, clipped, overlapping or too small to tap.
+  void ExpectTidyWindow(std::string_view name) {
+    const Handle<SceneObject> window = SceneObject::FindInScene(name);
+    ASSERT_TRUE(window) << name;
+    EXPECT_THAT(probe::Audit(*window), IsEmpty());
+  }
+
+  void QuickEnter() {
+    code.reset();
+    SDKMgr::Instance().OnTryQuickEnterGame([this](int result) { code = result; });
+    Wait(1);
+  }
+
+  std::optional<int> code;
+};
+
+TEST_F(Platform, ATapTapPlayerSignsInThroughTheLocalWindowOnceAndThenGoesStraightIn) {
+  Start({});
+  TryLogin(1);
+  Shot("/tmp/plat_signin_zh.png");
+  EXPECT_EQ(Text("TitleLabel"), "用 TapTap 账号登录");
+  EXPECT_EQ(Text("BadgeLabel"), "本地模拟 · TapTap");
+  ExpectTidyWindow("PlatformSignIn");
+  Tap("PlatformConfirmBtn");
+  Until("MainView", 5);
+  EXPECT_THAT(code, Optional(200));
+  Wait(0.5);
+  EXPECT_THAT(log.Take(LogLevel::Warning), Contains(HasSubstr("防沉迷登录成功")));
+  const std::string openId = SavedLogin::UserName();
+  EXPECT_THAT(openId, MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_EQ(SavedLogin::Type(), 1);
+  EXPECT_FALSE(Shown("PlatformConfirmBtn"));
+
+  Launch({});
+  Wait(1);
+  QuickEnter();
+  Until("MainView", 5);
+  EXPECT_THAT(code, Optional(200));
+  EXPECT_FALSE(Shown("PlatformConfirmBtn"));
+
+  // The open id stays with the data folder, through a logout of the platform.
+  SDKMgr::Instance().ClearCache();
+  TryLogin(1);
+  Tap("PlatformConfirmBtn");
+  Wait(1);
+  EXPECT_EQ(SavedLogin::UserName(), openId);
+}
+
+TEST_F(Platform, ACancelledSignInAnswersOneAndSendsNothing) {
+  Start({"--language", "en"});
+  TryLogin(1);
+  EXPECT_EQ(Text("TitleLabel"), "Sign in with TapTap");
+  ExpectTidyWindow("PlatformSignIn");
+  Tap("PlatformCancelBtn");
+  Wait(0.5);
+  EXPECT_THAT(code, Optional(1));
+  EXPECT_FALSE(SavedLogin::Exists());
+  EXPECT_THAT(Errors(), ElementsAre("SDK获取数据失败!!!!"));
+}
+
+TEST_F(Platform, AXiaomiPlayerSignsInThroughTheLocalPlugin) {
+  Start({"--channel", "xiaomi"});
+  TryLogin(2);
+  EXPECT_EQ(Text("BadgeLabel"), "本地模拟 · 小米");
+  Tap("PlatformConfirmBtn");
+  Until("MainView", 5);
+  EXPECT_THAT(code, Optional(200));
+  EXPECT_EQ(SavedLogin::Type(), 2);
+  EXPECT_EQ(NetworkUpdater::instance()->RoleData->LoginType, 0);
+
+  Launch({"--channel", "xiaomi"});
+  Wait(1);
+  QuickEnter();
+  Until("MainView", 5);
+  EXPECT_FALSE(Shown("PlatformConfirmBtn"));
+}
+
+TEST_F(Platform, AnOwnAccountLogsInOnTheAccountChannel) {
+  Start({"--channel", "account"});
+  std::optional<int> registered;
+  NetworkUpdater::instance()->HttpReqRegisterUser("robert", "open sesame", kPlaceholderPhone, 0,
+                                                  [&](int state) { registered = state; });
+  Wait(1);
+  ASSERT_THAT(registered, Optional(0));
+  TryLogin(0, "robert", "open sesame");
+  Until("MainView", 5);
+  EXPECT_THAT(code, Optional(200));
+  EXPECT_EQ(SavedLogin::PassWord(), "open sesame");
+}
+
+TEST_F(Platform, TheAdvertRewardsOnlyAViewingToTheEnd) {
+  Start({});
+  Open("MainView");
+  // The advert comes from a thread of its own.
+  const auto loaded = [] {
+    return dynamic_cast<CsjControl&>(*AdsMgr::Instance().control).rewardAd != nullptr;
+  };
+  AdsMgr::Instance().PreLoadAds();
+  Until(loaded, 5);
+  std::vector<bool> verdicts;
+  for (const double watched : {5.5, 2.0}) {
+    AdsMgr::Instance().ShowAds(0, [&](bool rewarded) { verdicts.push_back(rewarded); });
+    Until(loaded, 5);
+    Wait(watched);
+    ExpectTidyWindow("AdCard");
+    Tap("AdCloseBtn");
+    Wait(0.5);
+    EXPECT_FALSE(Shown("AdCloseBtn"));
+  }
+  EXPECT_THAT(verdicts, ElementsAre(true, false));
+
+  Start({"--language", "en"});
+  AdsMgr::Instance().ShowAds(1, [](bool) {});
+  Until(loaded, 5);
+  Wait(1);
+  EXPECT_EQ(Text("CountLabel"), "4 s left");
+  ExpectTidyWindow("AdCard");
+}
+
+TEST_F(Platform, AMinorOutsideTheHoursOfPlayCanOnlyQuit) {
+  Start({"--anti-addiction-code", "1030"});
+  TryLogin(1);
+  Tap("PlatformConfirmBtn");
+  Until("TipsView", 5);
+  Wait(1);
+  EXPECT_EQ(Text("TitleLabel"), "实名认证");
+  EXPECT_FALSE(Shown("ReturnBtn"));
+  Tap("CancelBtn");
+  EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(Platform, ARestrictedPlayerMayGoOnWithThePageBelow) {
+  Start({"--anti-addiction-code", "1095"});
+  TryLogin(1);
+  Tap("PlatformConfirmBtn");
+  Wait(2);
+  EXPECT_EQ(Text("TitleLabel"), "实名认证提示");
+  Tap("CancelBtn");
+  Wait(0.5);
+  EXPECT_EQ(Page(), "MainView");
+  EXPECT_TRUE(IsRunning());
+}
+
+TEST_F(Platform, ClosingTheRealNameWindowEndsTheGame) {
+  Start({"--anti-addiction-code", "9002"});
+  TryLogin(1);
+  Tap("PlatformConfirmBtn");
+  Wait(1);
+  EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(Platform, ThePlayerLeavingAndComingBackReachesTheAntiAddictionKit) {
+  Start({});
+  TryLogin(1);
+  Tap("PlatformConfirmBtn");
+  Until("MainView", 5);
+  log.Take(LogLevel::Info);
+  for (const bool paused : {true, false}) {
+    host.Post(PauseEvent{paused});
+    RunFrames();
+  }
+  const std::vector<std::string> lines = log.Take(LogLevel::Info);
+  EXPECT_THAT(lines, Contains(HasSubstr("OnStop.LeaveGame")));
+  EXPECT_THAT(lines, Contains(HasSubstr("防沉迷本地替身：进入游戏")));
+}
+
+}  // namespace
+}  // namespace velmo
