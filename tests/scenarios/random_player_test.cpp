@@ -18,8 +18,7 @@ namespace {
 
 // What the game rightly logs as errors while it is played at random: no server answers, or the animation test
 // page plays a voice line under whatever name was typed. Nothing that a callback throws is among them.
-constexpr std::string_view kExpectedErrors[] = {"网络链接错误", "未配置字幕", "资源为null Prefabs/UI",
-                                                "there is no template Prefabs/UI"};
+constexpr std::string_view kExpectedErrors[] = {"网络链接错误", "未配置字幕"};
 
 // The words in the names of the widgets that lead out of a page or a dialog, the gentlest first.
 constexpr std::string_view kWaysOut[] = {"Close", "Cancel", "Return", "Retrun",
@@ -187,27 +186,29 @@ class RandomPlayer : public Scenario {
     for (const std::string& line : Errors()) {
       const bool expected = std::ranges::any_of(
           kExpectedErrors, [&](std::string_view known) { return line.find(known) != std::string::npos; });
-      EXPECT_TRUE(expected &&
-                  (!std::regex_match(line, thrown) || line.find("no template") != std::string::npos))
-          << line;
+      EXPECT_TRUE(expected && !std::regex_match(line, thrown)) << line;
     }
     if (!IsRunning()) return;
     for (const char* key : {GlobalDefine::kKeyDiamond, GlobalDefine::kKeyGold})
       EXPECT_GE(PlayerUtility::GetInt(key), 0) << key;
   }
 
-  // Taps each way out once, the gentlest first, until the home page shows with no dialog over it.
+  // Taps each way out once, the gentlest first, then any of them, until the home page shows with no dialog
+  // over it. A way out may take its time: a workout that a dialog has paused counts down before it listens.
   void FindTheWayHome() {
     std::set<std::string> tried;
-    for (int step = 0; step < 20 && IsRunning(); ++step) {
+    for (int step = 0; step < 24 && IsRunning(); ++step) {
       if (Page() == "MainView" && !Shown("TipsView")) return;
-      if (const std::optional<Target> out = WayOut(tried)) {
-        tried.insert(out->object->Path());
-        Note("on the way home, tap " + out->object->Path());
-        TapAt(out->place);
-      } else {
-        tried.clear();
+      const std::vector<Target> ways = WaysOut();
+      const auto untried =
+          std::ranges::find_if(ways, [&](const Target& way) { return !tried.contains(way.object->Path()); });
+      if (ways.empty()) {
         Note("on the way home, wait");
+      } else {
+        const Target& way = untried != ways.end() ? *untried : Any(ways);
+        tried.insert(way.object->Path());
+        Note("on the way home, tap " + way.object->Path());
+        TapAt(way.place);
       }
       Wait(1.5);
       Check();
@@ -215,15 +216,16 @@ class RandomPlayer : public Scenario {
     if (IsRunning()) ADD_FAILURE() << "no way home from " << Page();
   }
 
-  std::optional<Target> WayOut(const std::set<std::string>& tried) {
+  // The gentlest first.
+  std::vector<Target> WaysOut() {
     const std::vector<Target> targets = Targets();
+    std::vector<Target> ways;
     for (const std::string_view word : kWaysOut) {
       for (const Target& target : targets) {
-        if (target.object->name.find(word) != std::string::npos && !tried.contains(target.object->Path()))
-          return target;
+        if (target.object->name.find(word) != std::string::npos) ways.push_back(target);
       }
     }
-    return std::nullopt;
+    return ways;
   }
 
   void Note(std::string what) {
