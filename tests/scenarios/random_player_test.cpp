@@ -35,6 +35,9 @@ constexpr std::string_view kTexts[] = {"",
                                        "𝄞🏋️",
                                        "a very long line of text that goes on past the end of any field"};
 
+// The shape of the design at two sizes, a wider one and a narrower one.
+constexpr std::string_view kScreens[] = {"1280x720", "1920x1080", "2400x1080", "960x720"};
+
 constexpr Key kKeys[] = {Key::Escape, Key::Enter, Key::Tab, Key::Space, Key::Backspace, Key::Delete,
                          Key::Left,   Key::Right, Key::Up,  Key::Down,  Key::A,         Key::W};
 
@@ -63,11 +66,15 @@ class RandomPlayer : public Scenario {
     StartServer();
     Begin();
     for (m_action = 0; m_action < actions; ++m_action) {
-      if (!IsRunning()) Begin();
-      if (m_action % kServerTurn == kServerTurn - 1) ToggleServer();
-      Act();
-      Check();
-      if (m_action % kHomeCheck == kHomeCheck - 1) FindTheWayHome();
+      try {
+        if (!IsRunning()) Begin();
+        if (m_action % kServerTurn == kServerTurn - 1) ToggleServer();
+        Act();
+        Check();
+        if (m_action % kHomeCheck == kHomeCheck - 1) FindTheWayHome();
+      } catch (const Error& error) {
+        ADD_FAILURE() << error.what();
+      }
       if (testing::Test::HasFailure()) return Report();
       if (IsRunning()) m_visited.insert(Page());
     }
@@ -105,7 +112,8 @@ class RandomPlayer : public Scenario {
   }
 
   void Begin() {
-    Launch({"--server", fmt::format("http://127.0.0.1:{}", m_port), "--seed", std::to_string(random())});
+    Launch({"--server", fmt::format("http://127.0.0.1:{}", m_port), "--seed", std::to_string(random()),
+            "--size", std::string(Any(kScreens))});
     Wait(2);
     if (Page().empty()) Open("MainView");
     Note("the game starts on " + Page());
@@ -132,7 +140,7 @@ class RandomPlayer : public Scenario {
     const int roll = Roll(100);
     if (roll < 55 && !targets.empty()) {
       const Target& target = Any(targets);
-      if (auto* const input = dynamic_cast<TextInput*>(target.object->Get<Control>().Get())) {
+      if (dynamic_cast<TextInput*>(target.object->Get<Control>().Get())) {
         const std::string_view text = Any(kTexts);
         Note(fmt::format("type \"{}\" into {}", text, target.object->Path()));
         TapAt(target.place);
