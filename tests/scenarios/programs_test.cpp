@@ -120,9 +120,9 @@ TEST_F(Programs, AReadOnlyDataFolderStopsTheGameAndAFullOneKeepsWhatItHad) {
 {"ok":true,"value":5}
 )");
   EXPECT_THAT(full.log,
-              AllOf(HasSubstr("velmo-drive: database " + folder / "full/server.db: disk I/O error (No "
-                                                                  "space left on device)\n"),
-                    HasSubstr("preferences.db: database or disk is full")));
+              HasSubstr(fmt::format("velmo-drive: database {}: disk I/O error (No space left on device)\n",
+                                    folder / "full/server.db")));
+  EXPECT_THAT(full.log, HasSubstr("preferences.db: database or disk is full"));
 }
 
 TEST_F(ProgramsDrawing, TheDriverDrawsWhenAsked) {
