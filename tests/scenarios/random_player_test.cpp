@@ -149,8 +149,9 @@ class RandomPlayer : public Scenario {
         host.Post(TextEvent{std::string(text)});
         RunFrames();
       } else {
-        Note("tap " + target.object->Path());
-        TapAt(target.place);
+        const int taps = Roll(6) == 0 ? 2 : 1;  // at times twice, a frame apart
+        Note(fmt::format("tap {} {} times", target.object->Path(), taps));
+        for (int tap = 0; tap < taps; ++tap) TapAt(target.place);
       }
     } else if (roll < 63) {
       const Vec2 place = AnyPlace();
@@ -181,10 +182,15 @@ class RandomPlayer : public Scenario {
       Note(fmt::format("hold at {:.0f} degrees and {:.1f} g", pitch, g));
       Move(pitch, g);
       Wait(0.5);
-    } else if (roll < 99) {
+    } else if (roll < 97) {
       const double seconds = Between(0.1f, 6);
       Note(fmt::format("wait {:.1f} s", seconds));
       Wait(seconds);
+    } else if (roll < 99) {
+      const double hours = Between(1, 30);
+      Note(fmt::format("{:.0f} hours pass", hours));
+      host.unixSecondsAtStart += hours * 3600;
+      Wait(1);
     } else {
       Note("quit and start again");
       Begin();
