@@ -116,9 +116,12 @@ class RandomPlayer : public Scenario {
   void Begin() {
     Launch({"--server", fmt::format("http://127.0.0.1:{}", m_port), "--seed", std::to_string(random()),
             "--size", std::string(Any(kScreens))});
+    host.platform =
+        Roll(2) == 0 ? Platform::Desktop : Platform::Android;  // a mouse, or fingers and a back key
     Wait(2);
     if (Page().empty()) Open("MainView");
-    Note("the game starts on " + Page());
+    Note(fmt::format("the game starts on {}, on {}", Page(),
+                     host.platform == Platform::Android ? "a phone" : "a desktop"));
   }
 
   std::vector<Target> Targets() {
