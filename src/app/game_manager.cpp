@@ -1,10 +1,12 @@
 #include "app/game_manager.h"
 
 #include "app/platform_plug.h"
+#include "app/read_streaming_assets.h"
 #include "character/scenery/scenery.h"
 #include "core/debuger.h"
 #include "core/player_utility.h"
 #include "core/text/wind_label_manager.h"
+#include "data/config/clothes_mgr.h"
 #include "data/config/config_manager.h"
 #include "data/config/texts.h"
 #include "data/player/player_data_manager.h"
@@ -16,6 +18,7 @@
 #include "online/net/net_mgr.h"
 #include "online/net/net_settings.h"
 #include "online/net/network_updater.h"
+#include "views/title/first_view.h"
 #include "views/view_manager.h"
 
 namespace velmo {
@@ -35,9 +38,19 @@ void ApplyGraphicsPreferences() {
 
 Date Today() { return LocalDate(static_cast<std::int64_t>(CurrentHost().UnixSeconds())); }
 
-void OnHttpMsgLoadStart() { WindLabelManager::instance()->ShowMask(); }
+// While a request is out the current page does not answer; whichever page is current when it ends answers
+// again.
+void OnHttpMsgLoadStart() {
+  WindLabelManager::instance()->ShowMask();
+  if (const Handle<ViewManager> pages = ViewManager::Existing(); pages && pages->curView())
+    pages->curView()->UnbindUIEvent();
+}
 
-void OnHttpMsgLoadOver() { WindLabelManager::instance()->HideMask(); }
+void OnHttpMsgLoadOver() {
+  WindLabelManager::instance()->HideMask();
+  if (const Handle<ViewManager> pages = ViewManager::Existing(); pages && pages->curView())
+    pages->curView()->BindUIEvent();
+}
 
 void HookNetwork() {
   NetHooks& hooks = Service<NetHooks>();
@@ -49,7 +62,12 @@ void HookNetwork() {
   hooks.OnConnectErrorMsg = [] { Log::Error("网络链接错误！！！"); };
 }
 
-void Upload() { PlayerDataManager::Instance().SaveToSever(); }
+// Before a page beyond the way in, there is no progress of this run to keep: the archive on the device is not
+// the player's until the login brings it.
+void UploadIfPlaying() {
+  const Handle<ViewManager> views = ViewManager::Existing();
+  if (views && views->curView() && !OpenLoginView()) PlayerDataManager::Instance().SaveToSever();
+}
 
 }  // namespace
 
@@ -61,6 +79,9 @@ void GameManager::OnAwake() {
   if (screen.x * 9 < screen.y * 16) uiRoot->fitWidth = true;
   HookNetwork();
   Object().Add<NetworkUpdater>();
+  Object().Get<ReadStreamingAssets>()->onProgress = [](float share) {
+    if (const Handle<FirstView> title = FirstView::Instance()) title->SetProgress(share);
+  };
   Debuger::IsShowLog() = Engine::Current().Settings().debugBuild;
   StartPlatform();
 }
@@ -69,6 +90,7 @@ void GameManager::OnStart() {
   ConfigManager::instance().Init();
   ViewCommonElement::LanguageChangeConfig();
   uiRoot->Object().SetActive(true);
+  ViewManager::instance()->ShowView(ViewType::FirstView);
   m_today = Today();
   ApplyGraphicsPreferences();
 }
@@ -78,18 +100,18 @@ void GameManager::OnUpdate() {
   FollowDate();
 }
 
-// Before a page beyond the way in, there is no progress of this run to keep.
 void GameManager::OnPause(bool paused) {
-  const Handle<ViewManager> views = ViewManager::Existing();
-  if (!paused && views && views->curView() && !OpenLoginView()) Upload();
+  if (!paused) UploadIfPlaying();
   TellPlatformOfPause(paused);
 }
 
-// The network component comes after this one, and waits for the upload.
-void GameManager::OnQuit() { Upload(); }
+// What was earned since the last upload, say in the middle of a workout, would be lost to the next login. The
+// network component comes after this one, and waits for the upload.
+void GameManager::OnQuit() { UploadIfPlaying(); }
 
 void GameManager::OnDestroy() {
   SceneSingleton::OnDestroy();
+  ClothesMgr::Instance().OnDestroy();
   DisposePlatform();
 }
 

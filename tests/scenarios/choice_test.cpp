@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "character/assembly/character_manager.h"
 #include "data/config/coach.h"
 #include "data/config/course.h"
@@ -14,9 +16,29 @@ using GlobalDefine::LanguageStr;
 struct Choice : Scenario {
   static int Stored(const std::string& key) { return PlayerUtility::GetInt(key, -1); }
   static const std::string& CourseName(int id) { return ConfigDataCourse::Get(id).name; }
+
+  // From the course choice through the whole workout, led by that coach, to its gold; then back to the
+  // course choice.
+  void TrainTheCourse(int courseId, int coachId) {
+    const ConfigDataCourse& course = ConfigDataCourse::Get(courseId);
+    const int gold = Stored("Gold");
+    Tap("StartTrainBtn");
+    EXPECT_EQ(Page(), "StartTrainView");
+    EXPECT_EQ(CharacterManager::instance()->characterName, ConfigDataCoach::Get(coachId).bodyData);
+    Until("ResultView", course.targetTime + 60);
+    EXPECT_EQ(Text("CourseNameLabel"), course.name);
+    EXPECT_EQ(Text("ResultGoldLabel"), std::to_string(course.award));
+    EXPECT_EQ(Stored("Gold"), gold + course.award);
+    EXPECT_EQ(Stored(fmt::format("NewCourse{}FinishNumber", courseId)), 1);
+    Tap("HomeBtn");
+    Tap("NewTrainBtn");
+    Tap("StartTrainBtn");
+    EXPECT_EQ(Page(), "SelectCourseView");
+    EXPECT_EQ(Text("BigCourseNameLabel"), course.name);
+  }
 };
 
-TEST_F(Choice, CoursesAreBoughtWithGoldForAWomanAndForAManEachRemembered) {
+TEST_F(Choice, CoursesAreBoughtWithGoldAndTrainedToTheirGoldWithAWomanAndWithAManEachRemembered) {
   LaunchToHome();
   PlayerUtility::SetInt("Gold", 1000);
   PlayerUtility::SetInt("Diamond", 250);
@@ -38,6 +60,8 @@ TEST_F(Choice, CoursesAreBoughtWithGoldForAWomanAndForAManEachRemembered) {
   EXPECT_EQ(Text("BigCourseNameLabel"), CourseName(2));
   EXPECT_TRUE(Shown("StartTrainBtn"));
   EXPECT_EQ(Stored("KeySelectCourseModeSeeingFeMaleCourseId"), 2);
+  TrainTheCourse(2, 7);
+  EXPECT_EQ(Stored("Gold"), 750);
 
   Tap("ReturnBtn");
   Tap("CoachToggle#4");  // Chen Yan
@@ -49,10 +73,11 @@ TEST_F(Choice, CoursesAreBoughtWithGoldForAWomanAndForAManEachRemembered) {
   EXPECT_EQ(Text("BigCourseNameLabel"), CourseName(5));
   Tap("CourseToggle#1");
   Tap("ConfirmBtn");
-  EXPECT_EQ(Stored("Gold"), 300);
+  EXPECT_EQ(Stored("Gold"), 450);
   EXPECT_TRUE(Shown("StartTrainBtn"));
   EXPECT_EQ(Stored("KeySelectCourseModeSeeingMaleCourseId"), 5);
   EXPECT_EQ(Stored("KeySelectCourseModeSeeingFeMaleCourseId"), 2);
+  TrainTheCourse(5, 10);
 
   Tap("SportBtn");
   EXPECT_EQ(Page(), "SportExpressView");
@@ -76,6 +101,7 @@ TEST_F(Choice, ARememberedCourseWithoutARowGivesWayToTheFirstListed) {
 TEST_F(Choice, TheHomeCoachIsReplacedOnlyByAnUnlockedCoach) {
   LaunchToHome();
   const CharacterManager& coach = *CharacterManager::instance();
+  const std::string homeCoach = coach.characterName;  // a new account's, Sunny
   Tap("ReplaceBtn");
   EXPECT_EQ(Page(), "FrontCoachView");
   ExpectTidy();
@@ -84,7 +110,7 @@ TEST_F(Choice, TheHomeCoachIsReplacedOnlyByAnUnlockedCoach) {
   EXPECT_EQ(coach.characterName, ConfigDataCoach::Get(2).bodyData);
   Tap("ReplaceNoBtn");
   Tap("ReturnBtn");
-  EXPECT_EQ(coach.characterName, ConfigDataCoach::Get(1).bodyData);
+  EXPECT_EQ(coach.characterName, homeCoach);
 
   Tap("ReplaceBtn");
   Tap("CoachToggle#2");  // Sunny

@@ -6,6 +6,7 @@
 #include "online/platform/saved_login.h"
 #include "online/platform/sdk_mgr.h"
 #include "scenarios/scenario.h"
+#include "views/common/real_name.h"
 
 namespace velmo {
 namespace {
@@ -23,6 +24,7 @@ struct Platform : Scenario {
   void Start(std::vector<std::string> options) {
     Launch(std::move(options));
     PlayerUtility::SetInt(GlobalDefine::kKeyHasAiGraph, 1);
+    PlayerUtility::SetInt(GlobalDefine::kAgreePrefKey, 1);  // so that no dialog of the title page is open
     Wait(1);
   }
 
@@ -148,7 +150,7 @@ TEST_F(Platform, TheAdvertRewardsOnlyAViewingToTheEnd) {
   Start({"--language", "en"});
   AdsMgr::Instance().ShowAds(1, [](bool) {});
   Until(loaded, 5);
-  Wait(1);
+  Wait(1.1);  // past a whole second of the card, however the load fell on the frames
   EXPECT_EQ(Text("CountLabel"), "4 s left");
   ExpectTidyWindow("AdCard");
 }
@@ -175,6 +177,15 @@ TEST_F(Platform, ARestrictedPlayerMayGoOnWithThePageBelow) {
   Wait(0.5);
   EXPECT_EQ(Page(), "MainView");
   EXPECT_TRUE(IsRunning());
+}
+
+TEST_F(Platform, ARealNameCheckStartsTheKitWithoutTapTapAndItsAnswerIsActedOn) {
+  Start({"--anti-addiction-code", "1030"});
+  log.Take(LogLevel::Info);
+  ViewCommonElement::IsRealName("robert");
+  EXPECT_THAT(log.Take(LogLevel::Info), Contains(HasSubstr("TapTap 登录：false")));
+  Until("TipsView", 5);
+  EXPECT_EQ(Text("TitleLabel"), "实名认证");
 }
 
 TEST_F(Platform, ClosingTheRealNameWindowEndsTheGame) {

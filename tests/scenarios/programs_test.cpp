@@ -143,5 +143,32 @@ TEST_F(ProgramsDrawing, TheGameOpensItsWindowAndEndsCleanlyOnASignal) {
   EXPECT_THAT(outcome.log, Not(HasSubstr("error")));
 }
 
+// A first run with the real mouse and keyboard, at the places where a 960 x 540 window shows its buttons.
+TEST_F(ProgramsDrawing, ANewPlayerClicksAndTypesTheirWayFromTheTitleToTheHomePage) {
+  const VirtualDisplay display({960, 540});
+  const Outcome outcome = Shell(fmt::format(R"(
+    export DISPLAY={}
+    velmo --size 960x540 --language en --channel account &
+    timeout 60 xdotool search --sync --onlyvisible --name 'Velmo Fit' windowfocus
+    click() {{ xdotool mousemove "$1" "$2" click 1; sleep "$3"; }}
+    sleep 8
+    click 600 358 1     # accept the terms
+    click 480 270 1     # tap to start
+    click 600 316 1     # all coaches
+    click 480 270 3     # tap again: the account form
+    click 685 204 0; xdotool type morning7
+    click 660 262 0; xdotool type stretch1
+    click 516 316 0.5   # agree
+    click 587 374 3     # register
+    click 782 374 25   # log in, and the graphics check
+    click 721 454 3     # start training
+    kill $!; wait $!
+    printf 'pref HasAiGraph
+pref PrivateAgree
+' | velmo-drive)",
+                                            std::getenv("DISPLAY")));
+  EXPECT_EQ(outcome.output, "{\"ok\":true,\"value\":1}\n{\"ok\":true,\"value\":1}\n") << outcome.log;
+}
+
 }  // namespace
 }  // namespace velmo

@@ -1,5 +1,6 @@
 #include "scenarios/scenario.h"
 
+#include "engine/ui/controls/button.h"
 #include "engine/ui/probe.h"
 #include "engine/ui/ui.h"
 
@@ -19,8 +20,46 @@ void Scenario::Launch(std::vector<std::string> options) {
 
 void Scenario::LaunchToHome(std::vector<std::string> options) {
   Launch(std::move(options));
-  Wait(2);
-  Open("MainView");
+  Until([this] { return Shown("AnyKeyBtn"); }, 30);
+  if (Page() == "TipsView") Confirm();  // the terms
+  Tap("AnyKeyBtn");
+  if (Page() == "TipsView") {  // the coaches to be shown
+    Confirm();
+    Tap("AnyKeyBtn");
+  }
+  Until([this] { return Page() != "FirstView"; }, 15);
+  if (Page().ends_with("LoginView")) LogIn();
+  Until([this] { return Page() == "MainView" || Page() == "AiGraphView"; }, 15);
+  if (Page() == "AiGraphView") {
+    Until([this] { return Shown("ConfirmBtn"); }, 20);
+    Tap("ConfirmBtn");
+  }
+  Until("MainView", 5);
+}
+
+void Scenario::LogIn() {
+  const std::string page = Page();
+  if (page != "XiaoMiLoginView" && !Widget("tg_agree").Get<Toggle>()->IsOn()) Tap("tg_agree");
+  if (page == "LoginView") {
+    Type("UserNameInput", account);
+    Type("PassWordInput", password);
+    Tap("RegisterBtn");
+    AwaitServer();
+    Tap("LoginBtn");
+    return;
+  }
+  Tap(page == "TapTapLoginView" ? "TapTapLoginBtn" : "XiaoMiLoginBtn");
+  Until([this] { return Shown("PlatformConfirmBtn"); }, 5);
+  Tap("PlatformConfirmBtn");
+}
+
+void Scenario::Confirm() {
+  Until([this] { return Shown("ConfirmBtn"); }, 2);
+  Tap("ConfirmBtn");
+}
+
+void Scenario::AwaitServer() {
+  Until([this] { return !Shown("Notices/Mask"); }, 15);
 }
 
 void Scenario::ExpectTidy() {

@@ -16,12 +16,21 @@ class Scenario : public testing::Test, protected Driver {
 
   // With options as on velmo-drive's command line. Launching again is a restart on the same data folder.
   void Launch(std::vector<std::string> options = {});
-  // The same, and on to the home page.
+  // The same, and on to the home page the way a player goes: through the title page's questions and the
+  // channel's login page on a first run, with one tap later.
   void LaunchToHome(std::vector<std::string> options = {});
+  // From the channel's login page, with `account` on the account channel.
+  void LogIn();
+  // The dialog's confirm button, once it has come in.
+  void Confirm();
+  // Until the mask of a request is down.
+  void AwaitServer();
   // Expects nothing on the current page to be cut, clipped, overlapping or too small to tap.
   void ExpectTidy();
 
   TemporaryFolder folder;
+  std::string account = "morning7";
+  std::string password = "stretch1";
   // Applied to the settings at every launch.
   std::function<void(LaunchSettings&)> adjust;
 };

@@ -72,6 +72,7 @@ TEST_F(ShellScenario, TheCopyRenewsEveryFileButOneThatCannotBeRead) {
 
 TEST_F(ShellScenario, OnlyAResumeOnAPageBeyondTheWayInUploadsTheArchive) {
   Launch();
+  PlayerUtility::SetInt(GlobalDefine::kAgreePrefKey, 1);  // so that the title page is not behind its terms
   Wait(1);
   int uploads = 0;
   PlayerDataManager::Instance().link.upload = [&](UserCmd::PlayerData, std::function<void(int)>) {
@@ -91,6 +92,8 @@ TEST_F(ShellScenario, OnlyAResumeOnAPageBeyondTheWayInUploadsTheArchive) {
   EXPECT_FALSE(OpenLoginView());
   pauseAndResume();
   EXPECT_EQ(uploads, 1);
+  Quit();  // while the counter lives: quitting from here uploads too
+  EXPECT_EQ(uploads, 2);
 }
 
 TEST_F(ShellScenario, AToastReplacesTheLastAndLeavesByItself) {

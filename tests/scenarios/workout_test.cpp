@@ -7,13 +7,11 @@
 #include "data/config/sport.h"
 #include "data/player/day_key.h"
 #include "engine/host/time.h"
-#include "engine/resource/resource_store.h"
-#include "engine/scene/template.h"
+#include "engine/scene/named.h"
 #include "engine/ui/controls/slider.h"
 #include "online/net/network_updater.h"
 #include "scenarios/scenario.h"
 #include "server/store.h"
-#include "views/view_manager.h"
 
 namespace velmo {
 namespace {
@@ -335,27 +333,37 @@ TEST_F(Workout, TheHandCameraStaysWhereThePlayerLeavesIt) {
   EXPECT_NE(glide.Pose(), pose);
 }
 
+// Coach 1 warms up with 1, 3 and 2: two steps on from the first is the last of the warm-up.
 TEST_F(Workout, TheExplanationHandsBackThePlaceAndTheClock) {
   LaunchToHome();
-  if (!Resources().Exists<Template>(ViewDefine::TemplatePath(ViewType::SportExpressView))) {
-    GTEST_SKIP() << "the explanation page is not in this build";
-  }
   StartCoachMode();
   WaitForCounting();
+  const std::string dayKey = "TrainTime" + ViewCommonElement::currentData();
   const int clock = Clock();
+  const int day = PlayerUtility::GetInt(dayKey);
+  const std::string& third = ConfigDataSport::Get(2).name;
   Tap("ExpressBtn");
   EXPECT_EQ(Page(), "SportExpressView");
+  EXPECT_EQ(Text("SportNameLabel"), ConfigDataSport::Get(1).name);
   EXPECT_EQ(Time::Scale(), 1);
   Tap("NextBtn");
   Tap("NextBtn");
+  EXPECT_EQ(Text("SportNameLabel"), third);
   Wait(5);
+  EXPECT_EQ(PlayerUtility::GetInt(dayKey), day) << "the clock stands while the workout is hidden";
   Sounds();
+
   Tap("ReturnBtn");
   EXPECT_EQ(Page(), "StartTrainView");
   EXPECT_EQ(Clock(), clock);
-  EXPECT_EQ(LastVoice(), "NextSport");
-  Wait(7);
-  EXPECT_EQ(Text("SportNameLabel"), ConfigDataSport::Get(2).name);
+  const std::vector<std::string> introduction = Voices(Sounds());
+  EXPECT_THAT(introduction, ElementsAre("NextSport")) << "no ready sequence before it";
+  EXPECT_EQ(Text("CenterLabel"), third);
+  Wait(5.5);
+  EXPECT_EQ(Clock(), clock + 5);
+  EXPECT_EQ(PlayerUtility::GetInt(dayKey), day + 5);
+  Until([&] { return Shown("SportPreLabel"); }, 5);
+  EXPECT_EQ(Text("SportNameLabel"), third);
 }
 
 TEST_F(Workout, AWorkoutWithoutATargetTimeIsWholeOnceBegun) {

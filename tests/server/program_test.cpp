@@ -1,9 +1,11 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "server/server_test.h"
 #include "support/child_process.h"
+#include "support/eventually.h"
 
 namespace velmo::server {
 namespace {
@@ -49,9 +51,13 @@ TEST_F(ServerProgram, EveryAcknowledgedUploadSurvivesAKill) {
       }
     });
   }
-  while (uploaders.back().acknowledged < 10) std::this_thread::yield();
+  const bool allUnderWay = Eventually([&] {
+    return std::ranges::all_of(uploaders,
+                               [](const Uploader& uploader) { return uploader.acknowledged >= 10; });
+  });
   process->Kill();
   threads.clear();
+  ASSERT_TRUE(allUnderWay) << "not every uploader had ten uploads acknowledged in time";
 
   Start();
   for (const Uploader& uploader : uploaders) {

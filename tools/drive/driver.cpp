@@ -22,6 +22,7 @@ namespace {
 using enum PointerEvent::Phase;
 
 constexpr int kDragFrames = 12;
+constexpr double kRequestSeconds = 12;  // longer than a request may take
 constexpr double kLongestCopySeconds = 10;
 
 double MillisecondsOf(const std::function<void()>& work) {
@@ -99,7 +100,11 @@ void Driver::Click(Vec2 pixel) {
   Point(Up, pixel);
 }
 
-void Driver::Tap(std::string_view path) { Click(probe::TapPoint(Widget(path))); }
+// As a player waits while a request covers the screen.
+void Driver::Tap(std::string_view path) {
+  RunUntil([] { return !probe::Find("Notices/Mask", {}); }, kRequestSeconds);
+  Click(probe::TapPoint(Widget(path)));
+}
 
 void Driver::TapAt(Vec2 place) { Click(ToPixel(place)); }
 

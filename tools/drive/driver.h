@@ -30,7 +30,8 @@ class Driver {
   void Quit();
   bool IsRunning() const { return m_game && !m_game->IsQuitting(); }
 
-  // Fails if the widget is hidden, off screen or covered.
+  // Fails if the widget is hidden, off screen or covered, but first waits for a request that covers the
+  // screen.
   void Tap(std::string_view path);
   void TapAt(Vec2 place);
   void Drag(Vec2 from, Vec2 to);

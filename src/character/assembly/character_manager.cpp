@@ -58,6 +58,10 @@ void CharacterManager::Adopt(SceneObject& skeleton) {
 
 void CharacterManager::GenerateCharacter(const std::string& clothesName, const std::string& bodyName) {
   StopCv();
+  Dress(clothesName, bodyName);
+}
+
+void CharacterManager::Dress(const std::string& clothesName, const std::string& bodyName) {
   if (!ccg->ReadJson(clothesName)) return;
   characterName = PlayerUtility::GetInt(kUseDefaultOrMake(bodyName)) == 0 ? bodyName : bodyName + kMakeSuffix;
   if (character) character->SetActive(true);
@@ -92,7 +96,8 @@ void CharacterManager::ShowSkirt(int sportId) {
     const bool undressed = name.ends_with(kUndressedSuffix);
     if (wanted && undressed) name = StringUtility::ReplaceAll(name, kUndressedSuffix, "");
     if (!wanted && !undressed) name += kUndressedSuffix;
-    GenerateCharacter(name, characterName);
+    // The same coach in another layer goes on with what they were saying, such as the end of a workout.
+    Dress(name, characterName);
   }
   m_lastSportId = sportId;
 }

@@ -54,6 +54,8 @@ class CharacterManager : public SceneSingleton<CharacterManager> {
 
   void OnAwake() override;
 
+  // GenerateCharacter, without silencing the coach.
+  void Dress(const std::string& clothesName, const std::string& bodyName);
   std::array<Handle<SceneObject>, 6> Props() const;
   void Adopt(SceneObject& skeleton);
   // False when the exercise needs a stool that the scene lacks.

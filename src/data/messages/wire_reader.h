@@ -27,13 +27,21 @@ class Reader {
   void ReadFields(Record auto& message, const char* limit) {
     while (m_next < limit) {
       const std::uint64_t key = Key();
-      const bool known = AnyField(message, [&](std::uint32_t fieldKey, auto& field) {
-        if (key == fieldKey) Read(field);
-        return key == fieldKey;
-      });
-      if (!known) Skip(key & 7);
+      if (!ReadField(message, key)) Skip(key & 7);
     }
     if (m_next != limit) throw ProtocolError("Read past max limit");
+  }
+
+  // Into the field that has the key; false when none has. The keys are compared here and not through a
+  // visitor, so that the compiler sees all of them in one place: this is the codec's inner loop.
+  template <Record Message>
+  bool ReadField(Message& message, std::uint64_t key) {
+    return [&]<std::size_t... index>(std::index_sequence<index...>) {
+      return ((key == KeyOf<decltype(boost::pfr::get<index>(message))>(index) &&
+               (Read(boost::pfr::get<index>(message)), true)) ||
+              ...);
+    }
+    (std::make_index_sequence<boost::pfr::tuple_size_v<Message>>());
   }
 
   template <Number T>

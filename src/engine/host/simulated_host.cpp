@@ -13,8 +13,7 @@ void SimulatedHost::AwaitFrame(std::vector<HostEvent>& events) {
 }
 
 double SimulatedHost::SecondsToAwaitWeb(double secondsOut) const {
-  constexpr double kPromptSeconds = 1;
-  return waitsForWeb ? std::max(kPromptSeconds - secondsOut, frameSeconds) : 0;
+  return waitsForWeb ? std::max(promptSeconds - secondsOut, frameSeconds) : 0;
 }
 
 bool SimulatedHost::OpenBrowser(const std::string& url) {

@@ -16,6 +16,8 @@ class SimulatedHost : public Host {
   // The clock stands still for a prompt server, so that its reply is always there in the next frame, and
   // keeps to real time for a slow one. Without this, a time-out takes no time either.
   bool waitsForWeb = true;
+  // Real seconds after a request's start within which a server still counts as prompt.
+  double promptSeconds = 1;
 
   // What the game has asked for.
   int targetFrameRate = 0;

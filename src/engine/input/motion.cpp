@@ -51,13 +51,22 @@ void DeviceMotion::FollowKeys(const InputState& input) {
   m_reading = HeldAt(m_pitch, m_g, m_heading);
 }
 
+// A tap pushes for exactly the shortest stroke, counted from the start of the frame that heard it, so that
+// taps up and down cancel out however the stroke falls on the frames. The last frame of it pushes in part.
 float DeviceMotion::Lever::Read(const InputState& input) {
+  const double frameStart = Time::Real() - Time::RealDelta();
   if (input.WentDown(less) || input.WentDown(more)) {
     direction = input.WentDown(more) ? 1 : -1;
-    pushedUntil = Time::Real() + kShortestStroke;
+    pushedUntil = frameStart + kShortestStroke;
   }
-  if (Time::Real() >= pushedUntil) direction = static_cast<float>(input.IsHeld(more) - input.IsHeld(less));
-  return direction;
+  if (Time::Real() <= pushedUntil) return direction;
+  const float held = static_cast<float>(input.IsHeld(more) - input.IsHeld(less));
+  const float pushed = frameStart < pushedUntil && Time::RealDelta() > 0
+                           ? static_cast<float>((pushedUntil - frameStart) / Time::RealDelta())
+                           : 0;
+  const float tapped = held == 0 ? direction * pushed : held;
+  direction = held;
+  return tapped;
 }
 
 }  // namespace velmo

@@ -9,7 +9,6 @@
 #include "core/player_utility.h"
 #include "core/sound/sounds.h"
 #include "core/text/localization_mgr.h"
-#include "core/text/wind_label_manager.h"
 #include "core/utility/lorvan_utility.h"
 #include "data/config/small_tables.h"
 #include "data/config/sport.h"
@@ -26,6 +25,7 @@
 #include "training/interaction/camera_mode.h"
 #include "views/common/camera_buttons.h"
 #include "views/common/coach_choice.h"
+#include "views/common/daily_tasks.h"
 #include "views/common/game_entry.h"
 #include "views/view_manager.h"
 
@@ -213,7 +213,7 @@ void InteractionTrainView::OnSportStartOnce() {
   } else {
     PlayCv(kKeyCv(coachId, std::to_string(currentFinishSportNum % kCountedVoices)));
   }
-  CompleteTasks(repetitionsToday);
+  ViewCommonElement::ProgressTasks(ConfigDataTask::kSensorRepetitions, repetitionsToday, coachId);
   AnimatorExtension::ClearAllCallBack();
 }
 
@@ -231,23 +231,6 @@ Routine InteractionTrainView::SpeakTip() {
   }
   co_await Seconds(kTipDelay);
   PlayCv(kKeyCv(coachId, tip));
-}
-
-void InteractionTrainView::CompleteTasks(int repetitionsToday) const {
-  const std::string& day = ViewCommonElement::currentData();
-  for (int order = 1; order <= ConfigDataTask::order_Dic().Count(); ++order) {
-    const ConfigDataTask& task = ConfigDataTask::order_Dic()[order];
-    if (task.type != ConfigDataTask::kSensorRepetitions) continue;
-    PlayerUtility::SetInt(kKeyTaskProgress(order, day), repetitionsToday);
-    const std::string done = kKeyTaskState(order, day);
-    if (repetitionsToday < task.target || PlayerUtility::GetInt(done, 0) != 0) continue;
-    PlayerUtility::SetInt(done, 1);
-    PlayerDataManager::Instance().SaveToSever();
-    const int language = PlayerUtility::GetInt(kLanguageKey, 0);
-    if (language == 1) WindLabelManager::instance()->PlayTaskFinish(task.EnglishName);
-    if (language == 0) WindLabelManager::instance()->PlayTaskFinish(task.introduce);
-    PlaySound(kKeyCv(coachId, "Encourage"));
-  }
 }
 
 Routine InteractionTrainView::RecordTrainTiming() {

@@ -32,7 +32,6 @@ class InteractionTrainView : public ViewBase {
   Routine PlaySport();
   void OnSportStartOnce();
   Routine SpeakTip();
-  void CompleteTasks(int repetitionsToday) const;
 
   Routine RecordTrainTiming();
   void IdleSport() const;

@@ -6,6 +6,7 @@
 #include "core/player_utility.h"
 #include "data/player/player_data_manager.h"
 #include "online/platform/ads_mgr.h"
+#include "online/platform/sdk_mgr.h"
 #include "views/common/coach_choice.h"
 #include "views/common/links.h"
 #include "views/common/toast.h"
@@ -14,6 +15,7 @@
 #include "views/make/make_view.h"
 #include "views/menus/lottery_view.h"
 #include "views/menus/task_view.h"
+#include "views/title/first_view.h"
 #include "views/view_manager.h"
 
 namespace velmo {
@@ -23,6 +25,19 @@ using namespace GlobalDefine;
 
 void Answer(TipsView& dialog, const char* key, int value) {
   PlayerUtility::SetInt(key, value);
+  dialog.ReturnParent();
+}
+
+// The notice has been read: the title page goes on to the version check.
+void NoticeRead(TipsView& dialog, bool showAgain) {
+  if (!showAgain) PlayerUtility::SetInt(kNoticeKey, dialog.PayloadId());
+  dialog.ReturnParent();
+  FirstView::Instance()->OnStreamFinish();
+}
+
+void FixGame(TipsView& dialog) {
+  SDKMgr::Instance().ClearCache();
+  Toast(119);
   dialog.ReturnParent();
 }
 
@@ -58,6 +73,9 @@ constexpr NamedAction kActions[] = {
     {"Agree", [](TipsView& dialog) { Answer(dialog, kAgreePrefKey, 1); }},
     {"AllXP", [](TipsView& dialog) { Answer(dialog, kKeyXP, 3); }},
     {"NoMan", [](TipsView& dialog) { Answer(dialog, kKeyXP, 1); }},
+    {"NoticeCall", [](TipsView& dialog) { NoticeRead(dialog, true); }},
+    {"UnNoticeCall", [](TipsView& dialog) { NoticeRead(dialog, false); }},
+    {"FixGame", FixGame},
 
     // Purchases.
     {"TrainModeBuyClothes", [](TipsView& dialog) { BuyClothes(dialog, kTrainMode); }},

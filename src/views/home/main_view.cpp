@@ -78,7 +78,8 @@ void MainView::OnUpdate() { ViewCommonElement::Touch(); }
 
 void MainView::BeginShowView(const ViewArgs& args) {
   ViewBase::BeginShowView(args);
-  RequireNamed<Label>(Object(), "IDLabel").SetText("ID: " + PlayerUtility::GetString(kKeyUserName));
+  // One line, however long the name: the blank after "ID:" does not break.
+  RequireNamed<Label>(Object(), "IDLabel").SetText("ID:\u00A0" + PlayerUtility::GetString(kKeyUserName));
   PlayMusic(kFrontBgm);
   CameraManager::instance()->Change(-0.4f, 1.65f, 0, 5, -170, 0, -2.66f);
   RefreshRedMarks();

@@ -3,9 +3,13 @@
 #include "character/assembly/change_clothes_generate.h"
 #include "character/shipped_coach.h"
 #include "core/player_utility.h"
+#include "core/sound/sounds.h"
 #include "data/config/clothes.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/resource/resource_store.h"
+#include "engine/scene/template.h"
 
 namespace velmo {
 namespace {
@@ -28,6 +32,44 @@ TEST_F(ShippedCoach, TheBuildersWearTheOuterLayerAsStoredAndExercisesTakeItOff) 
   EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1");
   Coach().PlayIdleAnimator("Idle");
   EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1");
+}
+
+TEST_F(ShippedCoach, ACostumeWithoutTheFileAskedForIsBuiltWithItsOuterLayer) {
+  ConfigDataClothes::Edit(1).clothNoDressData.clear();
+  ConfigDataClothes::Edit(1).clothDataTest.clear();
+  PlayerUtility::SetInt("Clothes1State", 0);
+  for (const auto build : {&CharacterManager::GenerateFrontCoach, &CharacterManager::GenerateTrainCoach}) {
+    Dress("Anna_1");
+    (Coach().*build)();
+    EXPECT_EQ(Coach().ccg->clothesName, "LinYue_1");
+  }
+  EXPECT_EQ(PlayerUtility::GetInt("Clothes1State"), 1);
+
+  ConfigDataClothes::Edit(19).clothNoDressData.clear();
+  PlayerUtility::SetInt("Clothes19State", 0);
+  Coach().GenerateNewTrainCoach();
+  EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1");
+}
+
+TEST_F(ShippedCoach, AChangeOfLayerLetsTheCoachFinishTheirSentenceAndAnotherCoachCutsIt) {
+  constexpr int kPushUp = 11;
+  Resources().Require<Template>("Prefabs/Scene/Sound")->Instantiate();
+  Dress("LinYue_1");
+  const AudioSource& voice = *Coach().head->Get<AudioSource>();
+  PlayCv("CoachRole1/FinishTrain");
+  RunFrames();
+  ASSERT_TRUE(voice.IsPlaying());
+
+  Coach().PlaySportAnimator("PushUp", kPushUp);
+  RunFrames();
+  EXPECT_EQ(Coach().ccg->clothesName, "LinYue_1_no");
+  EXPECT_TRUE(voice.IsPlaying());
+  Coach().PlayIdleAnimator("Idle");
+  RunFrames();
+  EXPECT_TRUE(voice.IsPlaying());
+
+  Dress("Anna_1");
+  EXPECT_FALSE(voice.IsPlaying());
 }
 
 TEST_F(ShippedCoach, PropsGoToTheHandsAndSeatsOfTheirExerciseAndAwayAfterIt) {

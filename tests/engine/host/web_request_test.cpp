@@ -1,7 +1,12 @@
 #include "engine/host/web_request.h"
 
+#include <cstdlib>
+
+#include "engine/base/error.h"
 #include "engine/base/steady_clock.h"
+#include "support/child_process.h"
 #include "support/engine_test.h"
+#include "support/eventually.h"
 #include "support/socket.h"
 
 namespace velmo {
@@ -38,6 +43,33 @@ TEST_F(WebRequests, OnlyTheWebCanBeAsked) {
   const WebRequest request("file://" + SourcePath("run"));
   ASSERT_TRUE(RunUntil([&] { return request.IsDone(); }, 5));
   EXPECT_NE(request.ErrorText(), "");
+  EXPECT_EQ(request.Body(), "");
+}
+
+// A server on loopback that speaks TLS with a certificate of its own making, which nobody vouches for.
+TEST_F(WebRequests, AServerWhoseCertificateNobodyVouchesForIsNotBelieved) {
+  const std::string key = folder / "key.pem";
+  const std::string certificate = folder / "certificate.pem";
+  const std::string make =
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+      "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+      key + " -out " + certificate + " 2>/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  const int port = Socket::Listen().Port();  // free again at once
+  const ChildProcess server({"openssl", "s_server", "-quiet", "-www", "-accept", std::to_string(port),
+                             "-cert", certificate, "-key", key});
+  ASSERT_TRUE(Eventually([&] {
+    try {
+      Socket::Connect(port);
+      return true;
+    } catch (const Error&) {
+      return false;
+    }
+  }));
+
+  const WebRequest request("https://127.0.0.1:" + std::to_string(port) + "/");
+  ASSERT_TRUE(RunUntil([&] { return request.IsDone(); }, 5));
+  EXPECT_THAT(request.ErrorText(), HasSubstr("certificate"));
   EXPECT_EQ(request.Body(), "");
 }
 

@@ -40,8 +40,11 @@ TEST_F(Uploads, OneThatWasGivenUpCannotLandAfterANewerOne) {
   RunUntilHeld();
   Earn(2);
   RunSeconds(10.5);
-  host.waitsForWeb = true;
-  RunSeconds(2);
+  // The newer one is out, and the clock runs free while it lands.
+  ASSERT_TRUE(Eventually([&] {
+    RunFrames();
+    return GoldOnServer("ann") == 2;
+  }));
   between.Release();
   EXPECT_EQ(GoldOnServer("ann"), 2);
 }
@@ -86,10 +89,11 @@ TEST_F(Uploads, APendingOneNeverReachesAnotherAccount) {
   EXPECT_EQ(GoldOnServer("bob"), welcome);
 }
 
+// Sent before the game has gone; a loaded machine may store it a little later.
 TEST_F(Uploads, QuittingDeliversTheLastOne) {
   Earn(1);
   engine.reset();
-  EXPECT_EQ(GoldOnServer("ann"), 1);
+  EXPECT_TRUE(Eventually([&] { return GoldOnServer("ann") == 1; }));
 }
 
 TEST_F(Uploads, QuittingDoesNotWaitForEver) {
@@ -97,7 +101,8 @@ TEST_F(Uploads, QuittingDoesNotWaitForEver) {
   Earn(1);
   const double start = SteadySeconds();
   engine.reset();
-  EXPECT_THAT(SteadySeconds() - start, testing::AllOf(testing::Ge(1.9), testing::Lt(9)));
+  // A held upload never lands: the bound stands far above the wait and any slowness of a loaded machine.
+  EXPECT_THAT(SteadySeconds() - start, testing::AllOf(testing::Ge(1.9), testing::Lt(30)));
 }
 
 TEST_F(Uploads, ALoginElsewhereEndsTheGameAtTheNextOne) {

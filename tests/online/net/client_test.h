@@ -11,6 +11,7 @@
 #include "server/server.h"
 #include "server/store.h"
 #include "support/engine_test.h"
+#include "support/eventually.h"
 
 namespace velmo {
 
@@ -27,6 +28,9 @@ class ClientTest : public EngineTest {
                            .OnHttpMsgLoadOver = [this] { --masks; },
                            .UserUnusualByServer = [this] { ++serverComplaints; }};
     net = SceneObject::Create("Game").Add<NetworkUpdater>();
+    // The server here answers in milliseconds, but a loaded machine can make that seconds: the clock stands
+    // still for it all the same. A request held back lets the clock run with `RunUntilHeld`.
+    host.promptSeconds = 10;
   }
 
   ~ClientTest() override { engine.reset(); }
