@@ -23,8 +23,8 @@ namespace {
 constexpr std::string_view kExpectedErrors[] = {"网络链接错误", "> -----------ERROR ["};
 
 // The words in the names of the widgets that lead out of a page or a dialog, the gentlest first.
-constexpr std::string_view kWaysOut[] = {"Close", "Cancel", "Return", "Retrun",
-                                         "Back",  "Home",   "Exit",   "Confirm"};
+constexpr std::string_view kWaysOut[] = {"Close", "Cancel", "Return", "Retrun", "Back",
+                                         "Home",  "Exit",   "AnyKey", "Confirm"};
 
 constexpr std::string_view kTexts[] = {"",
                                        "a",
@@ -36,6 +36,8 @@ constexpr std::string_view kTexts[] = {"",
                                        "'; DROP TABLE x",
                                        "𝄞🏋️",
                                        "a very long line of text that goes on past the end of any field"};
+
+constexpr const char* kChannels[] = {"taptap", "xiaomi", "account"};
 
 // The shape of the design at two sizes, a wider one and a narrower one.
 constexpr std::string_view kScreens[] = {"1280x720", "1920x1080", "2400x1080", "960x720"};
@@ -65,8 +67,6 @@ class RandomPlayer : public Scenario {
   RandomPlayer() : m_port(Socket::Listen().Port()) {}
 
   void Play(int actions) {
-    StartServer();
-    Begin();
     for (m_action = 0; m_action < actions; ++m_action) {
       try {
         if (!IsRunning()) Begin();
@@ -96,9 +96,10 @@ class RandomPlayer : public Scenario {
   const auto& Any(const auto& choices) { return choices[Roll(static_cast<int>(std::size(choices)))]; }
 
   void StartServer() {
-    m_server.emplace(std::vector<std::string>{ProgramFolder() + "/velmo-server", "serve", "--db",
-                                              folder / "server.db", "--listen",
-                                              fmt::format("127.0.0.1:{}", m_port)});
+    m_server.emplace(
+        std::vector<std::string>{ProgramFolder() + "/velmo-server", "serve", "--db", folder / "server.db",
+                                 "--listen", fmt::format("127.0.0.1:{}", m_port), "--sign-table",
+                                 SourcePath("content/tables/Sign.json"), "--allow-platform-logins"});
     m_server->ReadLine();
   }
 
@@ -113,15 +114,14 @@ class RandomPlayer : public Scenario {
     }
   }
 
+  // Through the title page and the login, on the server, which must be there for that.
   void Begin() {
-    Launch({"--server", fmt::format("http://127.0.0.1:{}", m_port), "--seed", std::to_string(random()),
-            "--size", std::string(Any(kScreens))});
+    if (!m_server) StartServer();
     host.platform =
         Roll(2) == 0 ? Platform::Desktop : Platform::Android;  // a mouse, or fingers and a back key
-    Wait(2);
-    if (Page().empty()) Open("MainView");
-    Note(fmt::format("the game starts on {}, on {}", Page(),
-                     host.platform == Platform::Android ? "a phone" : "a desktop"));
+    LaunchToHome({"--server", fmt::format("http://127.0.0.1:{}", m_port), "--channel", m_channel, "--seed",
+                  std::to_string(random()), "--size", std::string(Any(kScreens))});
+    Note(fmt::format("the game starts on {}", host.platform == Platform::Android ? "a phone" : "a desktop"));
   }
 
   std::vector<Target> Targets() {
@@ -218,6 +218,11 @@ class RandomPlayer : public Scenario {
     std::set<std::string> tried;
     for (int step = 0; step < 24 && IsRunning(); ++step) {
       if (Page() == "MainView" && !Shown("TipsView")) return;
+      if (Page().ends_with("LoginView") && !Shown("TipsView")) {
+        if (!m_server) ToggleServer();  // no way in without it
+        Note("on the way home, log in");
+        LogIn();
+      }
       const std::vector<Target> ways = WaysOut();
       const auto untried =
           std::ranges::find_if(ways, [&](const Target& way) { return !tried.contains(way.object->Path()); });
@@ -260,6 +265,7 @@ class RandomPlayer : public Scenario {
   }
 
   const int m_port;
+  const std::string m_channel = kChannels[Roll(std::size(kChannels))];
   std::optional<ChildProcess> m_server;
   int m_action = 0;
   std::deque<std::string> m_trail;
