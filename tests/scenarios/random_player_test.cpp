@@ -218,10 +218,14 @@ class RandomPlayer : public Scenario {
     std::set<std::string> tried;
     for (int step = 0; step < 24 && IsRunning(); ++step) {
       if (Page() == "MainView" && !Shown("TipsView")) return;
-      if (Page().ends_with("LoginView") && !Shown("TipsView")) {
+      if (Page().ends_with("LoginView")) {
         if (!m_server) ToggleServer();  // no way in without it
         Note("on the way home, log in");
-        LogIn();
+        try {
+          LogIn();
+        } catch (const Error& error) {
+          Note(error.what());  // a dialog or a sign-in window in the way, which the ways out close
+        }
       }
       const std::vector<Target> ways = WaysOut();
       const auto untried =
