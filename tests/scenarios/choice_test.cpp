@@ -30,6 +30,7 @@ struct Choice : Scenario {
     EXPECT_EQ(Text("ResultGoldLabel"), std::to_string(course.award));
     EXPECT_EQ(Stored("Gold"), gold + course.award);
     EXPECT_EQ(Stored(fmt::format("NewCourse{}FinishNumber", courseId)), 1);
+    Wait(1);  // the gold goes up in a request that starts with the next frame and holds the buttons
     Tap("HomeBtn");
     Tap("NewTrainBtn");
     Tap("StartTrainBtn");
