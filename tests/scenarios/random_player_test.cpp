@@ -37,6 +37,10 @@ constexpr std::string_view kTexts[] = {"",
                                        "𝄞🏋️",
                                        "a very long line of text that goes on past the end of any field"};
 
+// The pages before the home page, which wait for the server.
+constexpr std::string_view kWayIn[] = {"FirstView",       "LoginView",    "TapTapView", "TapTapLoginView",
+                                       "XiaoMiLoginView", "RealNameView", "AiGraphView"};
+
 constexpr const char* kChannels[] = {"taptap", "xiaomi", "account"};
 
 // The shape of the design at two sizes, a wider one and a narrower one.
@@ -114,14 +118,26 @@ class RandomPlayer : public Scenario {
     }
   }
 
-  // Through the title page and the login, on the server, which must be there for that.
+  // On the title page, to be played in at random; or through it and the login to the home page. Either way on
+  // the server, which the way in waits for.
   void Begin() {
     if (!m_server) StartServer();
     host.platform =
         Roll(2) == 0 ? Platform::Desktop : Platform::Android;  // a mouse, or fingers and a back key
-    LaunchToHome({"--server", fmt::format("http://127.0.0.1:{}", m_port), "--channel", m_channel, "--seed",
-                  std::to_string(random()), "--size", std::string(Any(kScreens))});
-    Note(fmt::format("the game starts on {}", host.platform == Platform::Android ? "a phone" : "a desktop"));
+    const bool atTheTitle = Roll(3) == 0;
+    const std::vector<std::string> options = {"--server",  fmt::format("http://127.0.0.1:{}", m_port),
+                                              "--channel", m_channel,
+                                              "--seed",    std::to_string(random()),
+                                              "--size",    std::string(Any(kScreens))};
+    if (atTheTitle) {
+      Launch(options);
+      Wait(0.5);
+    } else {
+      LaunchToHome(options);
+    }
+    Note(fmt::format("the game starts on {}, at {}",
+                     host.platform == Platform::Android ? "a phone" : "a desktop",
+                     atTheTitle ? "the title" : "home"));
   }
 
   std::vector<Target> Targets() {
@@ -218,8 +234,8 @@ class RandomPlayer : public Scenario {
     std::set<std::string> tried;
     for (int step = 0; step < 24 && IsRunning(); ++step) {
       if (Page() == "MainView" && !Shown("TipsView")) return;
+      if (!m_server && std::ranges::find(kWayIn, Page()) != std::end(kWayIn)) ToggleServer();
       if (Page().ends_with("LoginView")) {
-        if (!m_server) ToggleServer();  // no way in without it
         Note("on the way home, log in");
         try {
           LogIn();
