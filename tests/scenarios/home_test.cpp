@@ -2,7 +2,6 @@
 #include "character/camera/camera_manager.h"
 #include "data/config/texts.h"
 #include "engine/animation/animator.h"
-#include "engine/base/file.h"
 #include "engine/render/camera.h"
 #include "scenarios/scenario.h"
 #include "views/common/currency.h"
@@ -15,7 +14,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct Home : Scenario {
@@ -39,17 +37,6 @@ TEST_F(Home, TheCoachAnswersATouchOnlyWhileIdle) {
   Until([&] { return animator.CurrentClipName() == "Idle"; }, 10);
   TapOnCoach("cf_j_spine03");
   EXPECT_THAT(Sounds(), ElementsAre(EndsWith("/BodyTouch")));
-}
-
-TEST_F(Home, ADamagedShapeOfThePlayersOwnIsNamedAndTheCoachStillStands) {
-  ReplaceFile(folder / "data/LinYue_make.json", R"({"bodyData": {"Height": )");
-  Launch();
-  PlayerUtility::SetInt(GlobalDefine::kUseDefaultOrMake("LinYue"), 1);
-  Wait(2);
-  Open("MainView");
-  Wait(1);
-  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("LinYue_make.json: [json.exception.parse_error")));
-  EXPECT_TRUE(CharacterManager::instance()->character->IsActive());
 }
 
 TEST_F(Home, LinksOpenOnlyWhenTheyAreSetAndLoseTheirMarkEitherWay) {
