@@ -109,9 +109,10 @@ class RandomPlayer : public Scenario {
 
   void ToggleServer() {
     if (m_server) {
-      if (Roll(2) == 0) m_server->Kill();
+      const bool killed = Roll(2) == 0;
+      if (killed) m_server->Kill();
       m_server.reset();
-      Note("the server stops");
+      Note(killed ? "the server is killed" : "the server stops");
     } else {
       StartServer();
       Note("the server starts");
@@ -129,15 +130,15 @@ class RandomPlayer : public Scenario {
                                               "--channel", m_channel,
                                               "--seed",    std::to_string(random()),
                                               "--size",    std::string(Any(kScreens))};
+    Note(fmt::format("the game starts on {}, {}",
+                     host.platform == Platform::Android ? "a phone" : "a desktop",
+                     atTheTitle ? "at the title" : "and comes in"));
     if (atTheTitle) {
       Launch(options);
       Wait(0.5);
     } else {
       LaunchToHome(options);
     }
-    Note(fmt::format("the game starts on {}, at {}",
-                     host.platform == Platform::Android ? "a phone" : "a desktop",
-                     atTheTitle ? "the title" : "home"));
   }
 
   std::vector<Target> Targets() {
@@ -149,6 +150,7 @@ class RandomPlayer : public Scenario {
         const Vec2 pixel = probe::TapPoint(object);
         targets.push_back({object, {pixel.x, static_cast<float>(host.screenSize.y) - pixel.y}});
       } catch (const Error&) {
+        // hidden, off the screen or covered: no target
       }
     });
     return targets;
