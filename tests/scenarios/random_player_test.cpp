@@ -68,7 +68,7 @@ struct Target {
 // VELMO_RANDOM_ACTIONS and VELMO_RANDOM_SEED set a longer run by hand.
 class RandomPlayer : public Scenario {
  protected:
-  RandomPlayer() : m_port(Socket::Listen().Port()) {}
+  RandomPlayer() : m_port(QuietPort()) {}
 
   void Play(int actions) {
     for (m_action = 0; m_action < actions; ++m_action) {
@@ -98,6 +98,22 @@ class RandomPlayer : public Scenario {
   int Roll(int below) { return std::uniform_int_distribution(0, below - 1)(random); }
   float Between(float low, float high) { return std::uniform_real_distribution(low, high)(random); }
   const auto& Any(const auto& choices) { return choices[Roll(static_cast<int>(std::size(choices)))]; }
+
+  // Below the ports that the system lends to outgoing connections, so that none takes it while the server is
+  // away: a client that calls a port of that range where nobody listens can even be connected to itself.
+  static int QuietPort() {
+    std::mt19937 pick(std::random_device{}());
+    for (int tries = 0; tries < 100; ++tries) {
+      const int port = std::uniform_int_distribution(20'000, 32'000)(pick);
+      try {
+        Socket::Listen(port);
+        return port;
+      } catch (const Error&) {
+        // taken: another
+      }
+    }
+    Fail("no quiet port is free");
+  }
 
   void StartServer() {
     m_server.emplace(
