@@ -17,10 +17,8 @@ namespace velmo {
 namespace {
 
 // What the game rightly logs as errors while it is played at random: no server answers, or the player cancels
-// a platform's sign-in. Debug builds also log the developer's own notes framed as errors ("> -----------ERROR
-// [...]"), such as a voice line with no subtitle, which the animation test page plays under whatever name was
-// typed. Nothing that a callback throws is among them.
-constexpr std::string_view kExpectedErrors[] = {"网络链接错误", "SDK获取数据失败", "> -----------ERROR ["};
+// a platform's sign-in. Nothing that a callback throws is among them.
+constexpr std::string_view kExpectedErrors[] = {"网络链接错误", "SDK获取数据失败"};
 
 // The words in the names of the widgets that lead out of a page or a dialog, the gentlest first.
 constexpr std::string_view kWaysOut[] = {"Close", "Cancel", "Return", "Retrun", "Back",
