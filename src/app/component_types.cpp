@@ -8,6 +8,7 @@
 #include "character/component_types.h"
 #include "core/component_types.h"
 #include "engine/scene/template.h"
+#include "online/platform/developer/taptap_test.h"
 #include "training/component_types.h"
 #include "views/component_types.h"
 
@@ -19,7 +20,7 @@ void AddGameComponents(ComponentTypes& types) {
   AddViewComponents(types);
   AddTrainingComponents(types);
   types.Add<GameManager, ReadStreamingAssets>();
-  types.Add<JsonTest, ShowFps, VrTest>();
+  types.Add<JsonTest, ShowFps, VrTest, TaptapTest>();
 }
 
 }  // namespace velmo

@@ -61,5 +61,31 @@ TEST_F(UtilityTest, AClearedCallbackRunsOnceAndMayStoreItsSuccessor) {
   EXPECT_THAT(got, ElementsAre(2));
 }
 
+TEST_F(UtilityTest, SafeHelpersPassOverWhatIsMissing) {
+  using namespace ObjectUtility;
+  SceneObject& shown = SceneObject::Create("Shown");
+  Handle<SceneObject> held = shown;
+  Safe_HideObj(held, true);
+  EXPECT_FALSE(shown.ActiveSelf());
+  EXPECT_FALSE(held);
+  Safe_HideObj(held);
+  Safe_ActiveObj(shown);
+  EXPECT_TRUE(shown.ActiveSelf());
+
+  const Collider& collider = shown.Add<Collider>();
+  Safe_EnableCollider(shown, false);
+  EXPECT_FALSE(collider.Enabled());
+  const MeshRenderer& renderer = shown.Add<MeshRenderer>();
+  SetMaterialColor(shown.Get<MeshRenderer>(), Color(1, 0, 0, 1));
+  EXPECT_EQ(renderer.properties.Vector("_TintColor"), Color(1, 0, 0, 1));
+
+  std::map<std::string, Handle<SceneObject>> named{{"a", shown}};
+  Safe_DestoryDic(named);
+  RunFrames();
+  EXPECT_TRUE(named.empty());
+  EXPECT_FALSE(SceneObject::FindInScene("Shown"));
+  EXPECT_EQ(ValueToString(LogLevel::Error), "2");
+}
+
 }  // namespace
 }  // namespace velmo

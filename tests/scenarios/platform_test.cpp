@@ -3,6 +3,7 @@
 #include "online/net/network_updater.h"
 #include "online/platform/ads_mgr.h"
 #include "online/platform/csj_control.h"
+#include "online/platform/local/anti_addiction_note.h"
 #include "online/platform/saved_login.h"
 #include "online/platform/sdk_mgr.h"
 #include "scenarios/scenario.h"
@@ -55,7 +56,6 @@ struct Platform : Scenario {
 TEST_F(Platform, ATapTapPlayerSignsInThroughTheLocalWindowOnceAndThenGoesStraightIn) {
   Start({});
   TryLogin(1);
-  Shot("/tmp/plat_signin_zh.png");
   EXPECT_EQ(Text("TitleLabel"), "用 TapTap 账号登录");
   EXPECT_EQ(Text("BadgeLabel"), "本地模拟 · TapTap");
   ExpectTidyWindow("PlatformSignIn");
@@ -64,6 +64,7 @@ TEST_F(Platform, ATapTapPlayerSignsInThroughTheLocalWindowOnceAndThenGoesStraigh
   EXPECT_THAT(code, Optional(200));
   Wait(0.5);
   EXPECT_THAT(log.Take(LogLevel::Warning), Contains(HasSubstr("防沉迷登录成功")));
+  EXPECT_EQ(Text("AntiAddictionNoteLabel"), "本地模拟防沉迷，不联系任何服务器 · 已实名的成年玩家，可以游戏");
   const std::string openId = SavedLogin::UserName();
   EXPECT_THAT(openId, MatchesRegex("[0-9a-f]{32}"));
   EXPECT_EQ(SavedLogin::Type(), 1);
@@ -173,10 +174,13 @@ TEST_F(Platform, ARestrictedPlayerMayGoOnWithThePageBelow) {
   Tap("PlatformConfirmBtn");
   Wait(2);
   EXPECT_EQ(Text("TitleLabel"), "实名认证提示");
+  EXPECT_EQ(Text("AntiAddictionNoteLabel"), "本地模拟防沉迷，不联系任何服务器 · 未成年玩家，可以游戏");
   Tap("CancelBtn");
   Wait(0.5);
   EXPECT_EQ(Page(), "MainView");
   EXPECT_TRUE(IsRunning());
+  Wait(AntiAddictionNote::kSeconds);
+  EXPECT_FALSE(Shown("AntiAddictionNoteLabel"));
 }
 
 TEST_F(Platform, ARealNameCheckStartsTheKitWithoutTapTapAndItsAnswerIsActedOn) {

@@ -1,14 +1,21 @@
+#include <ctime>
+#include <optional>
+
 #include "app/developer/json_test.h"
 #include "app/developer/show_fps.h"
 #include "app/developer/vr_test.h"
 #include "app/platform_plug.h"
+#include "character/effects/velmo_post_fx.h"
+#include "character/scenery/scenery.h"
 #include "core/notification.h"
 #include "core/sound/sounds.h"
 #include "core/text/wind_label_manager.h"
 #include "data/config/subtitle.h"
 #include "data/config/texts.h"
+#include "data/player/day_key.h"
 #include "data/player/player_data_manager.h"
 #include "engine/base/file.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
 #include "scenarios/scenario.h"
@@ -94,6 +101,50 @@ TEST_F(ShellScenario, OnlyAResumeOnAPageBeyondTheWayInUploadsTheArchive) {
   EXPECT_EQ(uploads, 1);
   Quit();  // while the counter lives: quitting from here uploads too
   EXPECT_EQ(uploads, 2);
+}
+
+TEST_F(ShellScenario, TheStoredGraphicsAreAppliedAtLaunchWithTheirOwnDefaults) {
+  struct Case {
+    std::optional<int> scene, shadow, graphics;
+    bool gym, art, show, shadows, postEffect;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, std::nullopt, true, true, false, true, false},
+      {3, 0, 1, false, true, false, false, true},
+      {2, 1, 0, false, false, true, true, false},
+  };
+  for (const Case& expected : cases) {
+    Launch();
+    for (const auto& [key, value] :
+         {std::pair{"Scene", expected.scene}, {"Shadow", expected.shadow}, {"Graphics", expected.graphics}}) {
+      value ? PlayerUtility::SetInt(key, *value) : PlayerUtility::DeleteKey(key);
+    }
+    Launch();
+    RunFrames();
+    const Scenery& scenery = *Scenery::Existing();
+    const std::string at = testing::PrintToString(expected.scene);
+    EXPECT_EQ(scenery.Gym->ActiveSelf(), expected.gym) << at;
+    EXPECT_EQ(scenery.ArtScene->ActiveSelf(), expected.art) << at;
+    EXPECT_EQ(scenery.ShowScene->ActiveSelf(), expected.show) << at;
+    EXPECT_EQ(scenery.MainLight->softShadows, expected.shadows) << at;
+    EXPECT_EQ(Camera::Main()->Object().Get<VelmoPostFx>()->PostFXEnabled, expected.postEffect) << at;
+  }
+}
+
+// The day is the server's, and its turn while the game runs brings the archive of the new day, once.
+TEST_F(ShellScenario, MidnightBringsOneDownloadOfTheArchive) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  local.tm_hour = 23;
+  local.tm_min = 59;
+  local.tm_sec = 0;
+  LaunchToHome({"--now", std::to_string(std::mktime(&local))});
+  const std::string yesterday = ViewCommonElement::currentData();
+  log.Take(LogLevel::Info);
+  Wait(120);
+  EXPECT_THAT(log.Take(LogLevel::Info), testing::Contains("ReqUploadArchive 下载存档数据成功 ").Times(1));
+  EXPECT_GT(ViewCommonElement::currentData(), yesterday);
 }
 
 TEST_F(ShellScenario, AToastReplacesTheLastAndLeavesByItself) {

@@ -29,14 +29,16 @@ void SwitchSprings(const SceneObject& coach, const std::vector<int>& enabled) {
   }
 }
 
-// The second and third on "cf_j_root" keep their motion.
+// Switching one off puts its bones back where they were modelled, so all but the second and third on
+// "cf_j_root" start again from there; those two keep their motion.
 void RestartOlderSprings(const SceneObject& coach) {
   const std::vector<Handle<SpringBone>> onRoot = coach.Require("cf_j_root").GetAll<SpringBone>();
-  for (const Handle<SpringBone>& spring : coach.GetAllBelow<SpringBone>()) {
-    const bool keepsMoving = onRoot.size() > 2 && (spring == onRoot[1] || spring == onRoot[2]);
-    if (!keepsMoving) spring->SetEnabled(false);
-    spring->SetEnabled(true);
+  if (onRoot.empty()) return;
+  const std::vector<Handle<SpringBone>> springs = coach.GetAllBelow<SpringBone>();
+  for (const Handle<SpringBone>& spring : springs) {
+    if (onRoot.size() < 3 || (spring != onRoot[1] && spring != onRoot[2])) spring->SetEnabled(false);
   }
+  for (const Handle<SpringBone>& spring : springs) spring->SetEnabled(true);
 }
 
 }  // namespace

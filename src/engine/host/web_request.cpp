@@ -105,7 +105,10 @@ class WebRequest::Transfers {
   double m_lastStart = 0;
 };
 
-WebRequest::WebRequest(const std::string& url) : m_transfer(std::make_unique<Transfer>(url)) {
+WebRequest::WebRequest(const std::string& url, const Headers& headers)
+    : m_transfer(std::make_unique<Transfer>(url)) {
+  for (const auto& [name, value] : headers) m_transfer->AddHeader(name + ": " + value);
+  curl_easy_setopt(m_transfer->easy, CURLOPT_HTTPHEADER, m_transfer->headers);
   Service<Transfers>().Start(*m_transfer);
 }
 

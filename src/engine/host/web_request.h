@@ -15,7 +15,7 @@ class WebRequest {
   using Headers = std::vector<std::pair<std::string, std::string>>;
 
   // A GET.
-  explicit WebRequest(const std::string& url);
+  explicit WebRequest(const std::string& url, const Headers& headers = {});
   // A POST; the body is raw bytes unless a header says otherwise.
   WebRequest(const std::string& url, std::string_view body, const Headers& headers = {});
   ~WebRequest();

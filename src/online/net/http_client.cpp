@@ -80,7 +80,15 @@ Routine HttpClient::Exchange(Destination destination, HttpCall call) {
     if (!transfer.ErrorText().empty()) return OnTransportError(destination.url, call, transfer.ErrorText());
     if (call.cmd == Cmd::PROTOCOL_ReqLogin)
       shared.cookie = OndraCookies::GetCookieRequestHeader(transfer.ResponseHeaders());
-    if (transfer.Body().size() == ReplyFrame::kHeaderSize) Debuger::Log("---OnResult{0}", key);
+    if (transfer.Body().size() == ReplyFrame::kHeaderSize) {
+      if (call.scrambled) {
+        Log::Info("---OnResult{}", key);
+      } else {
+        Debuger::Log("---OnResult{0}", key);
+      }
+    } else if (call.scrambled) {
+      Log::Info("---ParseData-----{}", key);
+    }
     Dispatch(call, transfer.Body());
   });
   LoadOver();

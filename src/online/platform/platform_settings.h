@@ -14,6 +14,8 @@ struct PlatformSettings {
   std::string tapTapClientId = "9TKE22P8QHrnnZwYVc";
   std::string tapTapClientToken = "Qm7tLzR2pXcV9nYbH4dKfW8sJ3gTaE6uPq5NvBxZ";
   std::string tapTapServerUrl = "https://tds.velmo.invalid";  // the local stand-in calls nothing
+  // Of TapTap's open services, which a developer's token check asks.
+  std::string tapTapOpenApiHost = "openapi.velmo.invalid";
   std::string xiaoMiAppId = "7311948506437185120";
   std::string xiaoMiAppKey = "8160937415286";
   // Every platform user is registered on the user server with it.

@@ -88,8 +88,9 @@ TEST_F(CoachSpeech, TheMouthOpensAndClosesWithASpokenLineAndRestsAfterIt) {
     ASSERT_THAT(loud, Gt(20));
     ASSERT_THAT(quiet, Gt(5));
     EXPECT_THAT(openings, Ge(4)) << "the mouth should open for each stressed syllable";
-    EXPECT_THAT(vowels.size(), Ge(2u));
-    EXPECT_GT(loudOpening / loud, 5 * quietOpening / quiet) << "the mouth moves out of step with the voice";
+    EXPECT_THAT(vowels.size(), Ge(3u)) << "a sentence is more than one vowel";
+    // Soft consonants and breaths open it a little too, so three times as wide, not more.
+    EXPECT_GT(loudOpening / loud, 3 * quietOpening / quiet) << "the mouth moves out of step with the voice";
 
     // After the line: closed within a fifth of a second, and still.
     const auto end = std::ranges::find(moments, false, &Moment::playing);

@@ -4,6 +4,7 @@
 #include "core/player_utility.h"
 #include "data/config/coach.h"
 #include "data/config/config_manager.h"
+#include "data/config/texts.h"
 #include "data/messages/codec.h"
 #include "data/messages/logic_messages.h"
 #include "data/player/archive.h"
@@ -118,6 +119,22 @@ TEST_F(Player, OnlyASignInOfThisVeryDayIsTodays) {
   SignModel::Instance().S2C_UpdateSign(std::vector<std::int64_t>{kMidnight}, kMidnight);
   SignModel::Instance().FollowDay(kMidnight + 86'400);
   EXPECT_FALSE(SignModel::Instance().TodaySign());
+}
+
+TEST_F(Player, AnUploadRefusedByTheServerSaysWhyAndQuits) {
+  for (const int state : {0, 6, -1, 1, 5}) {
+    PlayerDataManager::Instance().link.upload = [&](PlayerData, std::function<void(int)> done) {
+      done(state);
+    };
+    PlayerDataManager::Instance().SaveToSever();
+    const bool refused = state >= 1 && state <= 5;
+    EXPECT_EQ(engine->IsQuitting(), refused) << state;
+    if (refused) {
+      EXPECT_THAT(TakeWarnings(), ElementsAre(GlobalDefine::LanguageStr(102 + state))) << state;
+      Restart();
+      ConfigManager::instance().Init();
+    }
+  }
 }
 
 TEST(ChatGroups, BadAndRepeatedEntriesAreSkipped) {

@@ -25,13 +25,15 @@ void BakeSubtitles(Workbench& bench) {
   bench.WriteResource("Config/Subtitle.json", table.dump());
 }
 
-Job VoiceJob(const VoiceSet& set) {
-  const std::string folder = fmt::format("Sounds/CoachRole{}", set.id);
-  return {folder, {kCode, kVoices}, [=](Workbench& bench) {
-            for (const VoiceLine& line : ReadVoiceLines(bench, set)) {
-              bench.WriteResource(folder + "/" + line.name + ".ogg", Speak(line, set).Encode());
-            }
-          }};
+// One job for all the sets, one line after another: Flite carries something over from one line to the next,
+// so lines spoken on several threads at once would come out differently in every bake.
+void BakeVoices(Workbench& bench) {
+  for (const VoiceSet& set : ReadVoiceSets(bench)) {
+    for (const VoiceLine& line : ReadVoiceLines(bench, set)) {
+      bench.WriteResource(fmt::format("Sounds/CoachRole{}/{}.ogg", set.id, line.name),
+                          Speak(line, set).Encode());
+    }
+  }
 }
 
 Job ScoreJob(const std::string& file) {
@@ -46,7 +48,7 @@ Job ScoreJob(const std::string& file) {
 
 void AddSoundJobs(Jobs& jobs, const Workbench& bench) {
   jobs.push_back({"subtitles", {kCode, kVoices}, BakeSubtitles});
-  for (const VoiceSet& set : ReadVoiceSets(bench)) jobs.push_back(VoiceJob(set));
+  jobs.push_back({"voices", {kCode, kVoices}, BakeVoices});
   for (const std::string& file : bench.List("content/scores")) {
     if (file.ends_with(".json")) jobs.push_back(ScoreJob(file));
   }

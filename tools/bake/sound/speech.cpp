@@ -37,7 +37,6 @@ Sound Synthesise(const std::string& text, const VoiceSet& set, float hurry) {
   const std::unique_ptr<cst_utterance, void (*)(cst_utterance*)> utterance(new_utterance(), delete_utterance);
   utt_set_input_text(utterance.get(), text.c_str());
   utt_init(utterance.get(), Speaker(set.speaker));
-  // Set on the utterance, because jobs on other threads share the speaker.
   if (set.pitch > 0) {
     feat_set_float(utterance->features, "int_f0_target_mean", set.pitch * set.size);
     feat_set_float(utterance->features, "int_f0_target_stddev", set.liveliness * set.size);

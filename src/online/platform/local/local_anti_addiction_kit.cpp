@@ -1,6 +1,8 @@
+#include "core/text/localization_mgr.h"
 #include "engine/base/log.h"
 #include "engine/host/main_thread_queue.h"
 #include "engine/service.h"
+#include "online/platform/local/anti_addiction_note.h"
 #include "online/platform/local/stand_ins.h"
 #include "online/platform/platform_settings.h"
 
@@ -20,6 +22,13 @@ std::string Describe(int code) {
   }
 }
 
+// What the player is told on screen.
+std::string Note(int code) {
+  const std::string key = "Platform.AntiNote." + std::to_string(code);
+  const std::optional<std::string> verdict = LocalizationMgr::Instance().GetString(key);
+  return Localized("Platform.AntiNote", verdict ? *verdict : Localized("Platform.AntiNote.Other", code));
+}
+
 // Answers every start with the code of the setting, on the next frame, as the kit answers after its window.
 class LocalAntiAddictionKit : public AntiAddictionKit {
  public:
@@ -36,6 +45,7 @@ class LocalAntiAddictionKit : public AntiAddictionKit {
     const int code = Service<PlatformSettings>().antiAddictionCode;
     Log::Info("防沉迷本地替身：开始检查（TapTap 登录：{}），结果 {}", useTapLogin, code);
     MainThreadQueue::Current()->Post([onResult = m_onResult, code] {
+      AntiAddictionNote::Show(Note(code));
       if (onResult) onResult({.code = code, .extras = {Describe(code)}});
     });
   }
