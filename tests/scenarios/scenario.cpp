@@ -11,12 +11,6 @@ Scenario::~Scenario() {
   EXPECT_THAT(Errors(), testing::IsEmpty());
 }
 
-std::vector<std::string> Scenario::Errors() {
-  std::vector<std::string> errors = Driver::Errors();
-  std::erase_if(errors, [](const std::string& line) { return line.starts_with("> -----------ERROR ["); });
-  return errors;
-}
-
 void Scenario::Launch(std::vector<std::string> options) {
   options.insert(options.begin(), {"--data-dir", folder / "data"});
   LaunchSettings settings = ParseLaunchSettings(Program::Drive, std::move(options)).value();

@@ -27,9 +27,6 @@ class Scenario : public testing::Test, protected Driver {
   void AwaitServer();
   // Expects nothing on the current page to be cut, clipped, overlapping or too small to tap.
   void ExpectTidy();
-  // The driver's, without the notes that debug builds frame as errors ("> -----------ERROR [...]"): those
-  // are the developer's traces, which a release build never writes.
-  std::vector<std::string> Errors();
 
   TemporaryFolder folder;
   std::string account = "morning7";

@@ -171,6 +171,12 @@ FrameTimes Driver::Frames(int count) {
   return {Percentile(whole, 0.5), Percentile(whole, 0.99), Percentile(logic, 0.5)};
 }
 
+std::vector<std::string> Driver::Errors() {
+  std::vector<std::string> errors = log.Take(LogLevel::Error);
+  std::erase_if(errors, [](const std::string& line) { return line.starts_with("> -----------ERROR ["); });
+  return errors;
+}
+
 Handle<SceneObject> Driver::CurrentPage() {
   EnsureStarted();
   const Handle<ViewBase> page = ViewManager::instance()->curView();

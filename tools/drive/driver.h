@@ -56,8 +56,10 @@ class Driver {
   bool Shown(std::string_view path);
 
   // Since they were last asked for: the resource paths of the clips started, and the lines of the error log.
+  // Those are without the notes that debug builds frame as errors ("> -----------ERROR [...]"): the
+  // developer's traces, which a release build never writes.
   std::vector<std::string> Sounds() { return std::exchange(m_sounds, {}); }
-  std::vector<std::string> Errors() { return log.Take(LogLevel::Error); }
+  std::vector<std::string> Errors();
 
   // Draws one frame to a PNG file.
   void Shot(const std::string& file);
