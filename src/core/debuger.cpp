@@ -10,6 +10,12 @@
 namespace velmo::Debuger {
 namespace {
 
+constexpr const char* kFrames[] = {"> -----------{0}------------< ",
+                                   "> -----------WARNING [{0}]------------< ",
+                                   "> -----------ERROR [{0}]------------< "};
+constexpr std::string_view kFrameStart = "> -----------";
+constexpr std::string_view kFrameEnd = "------------< ";
+
 struct Switches {
   bool showLog = false;
   bool openTrack = false;
@@ -30,10 +36,9 @@ bool& IsShowLog() { return Service<Switches>().showLog; }
 
 bool& IsOpenTrack() { return Service<Switches>().openTrack; }
 
+bool IsNote(std::string_view line) { return line.starts_with(kFrameStart) && line.ends_with(kFrameEnd); }
+
 void Write(LogLevel level, std::string_view message, fmt::format_args arguments) {
-  constexpr const char* kFrames[] = {"> -----------{0}------------< ",
-                                     "> -----------WARNING [{0}]------------< ",
-                                     "> -----------ERROR [{0}]------------< "};
   if (!IsShowLog()) return;
   if (IsOpenTrack()) Log::Write(level, CallStack());
   const std::string text = arguments.get(0) ? fmt::vformat(message, arguments) : std::string(message);

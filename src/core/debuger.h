@@ -13,6 +13,8 @@ bool& IsShowLog();
 bool& IsOpenTrack();  // the call stack goes before each entry
 
 void Write(LogLevel level, std::string_view message, fmt::format_args arguments);
+// Whether a line of the engine's log is one of these notes, which a debug build writes even at error level.
+bool IsNote(std::string_view line);
 
 template <class... Args>
 void Log(std::string_view message, const Args&... args) {

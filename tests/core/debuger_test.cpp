@@ -22,6 +22,13 @@ TEST_F(DebugerTest, FramesEntriesOnlyWhileSwitchedOn) {
   EXPECT_THAT(TakeErrors(), ElementsAre("> -----------ERROR [row {1}]------------< "));
 }
 
+TEST_F(DebugerTest, KnowsItsOwnNotesFromOtherLines) {
+  EXPECT_TRUE(Debuger::IsNote("> -----------ERROR [row]------------< "));
+  EXPECT_TRUE(Debuger::IsNote("> -----------42------------< "));
+  EXPECT_FALSE(Debuger::IsNote("网络链接错误！！！"));
+  EXPECT_FALSE(Debuger::IsNote("> -----------ERROR [cut short"));
+}
+
 TEST_F(DebugerTest, APlayersBuildReportsAMissingSceneSingleton) {
   settings.debugBuild = false;
   Restart();

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "app/read_streaming_assets.h"
+#include "core/debuger.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/error.h"
@@ -101,6 +102,12 @@ void Driver::Click(Vec2 pixel) {
 }
 
 // As a player waits while a request covers the screen.
+std::vector<std::string> Driver::Errors() {
+  std::vector<std::string> errors = log.Take(LogLevel::Error);
+  std::erase_if(errors, Debuger::IsNote);
+  return errors;
+}
+
 void Driver::Tap(std::string_view path) {
   RunUntil([] { return !probe::Find("Notices/Mask", {}); }, kRequestSeconds);
   Click(probe::TapPoint(Widget(path)));
@@ -169,12 +176,6 @@ FrameTimes Driver::Frames(int count) {
     graphics.DrawUnseen(false);
   }
   return {Percentile(whole, 0.5), Percentile(whole, 0.99), Percentile(logic, 0.5)};
-}
-
-std::vector<std::string> Driver::Errors() {
-  std::vector<std::string> errors = log.Take(LogLevel::Error);
-  std::erase_if(errors, [](const std::string& line) { return line.starts_with("> -----------ERROR ["); });
-  return errors;
 }
 
 Handle<SceneObject> Driver::CurrentPage() {

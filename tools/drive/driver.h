@@ -56,9 +56,8 @@ class Driver {
   bool Shown(std::string_view path);
 
   // Since they were last asked for: the resource paths of the clips started, and the lines of the error log.
-  // Those are without the notes that debug builds frame as errors ("> -----------ERROR [...]"): the
-  // developer's traces, which a release build never writes.
   std::vector<std::string> Sounds() { return std::exchange(m_sounds, {}); }
+  // But for the notes that a debug build frames as errors: they are the developer's, not faults.
   std::vector<std::string> Errors();
 
   // Draws one frame to a PNG file.

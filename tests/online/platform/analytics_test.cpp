@@ -12,8 +12,10 @@ TEST_F(Analytics, ThePluginIsBoundAtStartAndFullySetUpWhenTheTitlePageOpens) {
   Start(PackType::Account);
   AnalyticsMgr::Instance().Init();
   AnalyticsMgr::Instance().OpenGame();
-  EXPECT_THAT(uMeng->Take(), ElementsAre("InitAndroid(AnalyticsMgr, OnAndroidDispatch)",
-                                         "UMengPreInit(a3b7d90c1e5f4a28b6c0d47e, TapTap, false, false)",
+  // The plugin logs as the game does: in debug builds only.
+  const std::string preInit =
+      fmt::format("UMengPreInit(a3b7d90c1e5f4a28b6c0d47e, TapTap, false, {})", kDebugBuild);
+  EXPECT_THAT(uMeng->Take(), ElementsAre("InitAndroid(AnalyticsMgr, OnAndroidDispatch)", preInit,
                                          "UMengInit(a3b7d90c1e5f4a28b6c0d47e, TapTap, )",
                                          "OnPageStart(org.libsdl.app.SDLActivity)", "OnEvent(OpenGame)"));
 }
