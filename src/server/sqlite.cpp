@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstring>
+
 #include "engine/base/error.h"
 
 namespace velmo::server {
@@ -11,8 +13,13 @@ namespace {
 
 constexpr int kBusyMilliseconds = 5000;
 
+// Names the file, and what the system said where it said anything: "disk I/O error" alone could be a full
+// disk or a failing one.
 void Check(int result, sqlite3* connection) {
-  if (result != SQLITE_OK) Fail("database: {}", sqlite3_errmsg(connection));
+  if (result == SQLITE_OK) return;
+  const int reason = sqlite3_system_errno(connection);
+  Fail("database {}: {}{}", sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection),
+       reason ? fmt::format(" ({})", std::strerror(reason)) : "");
 }
 
 void Check(int result, sqlite3_stmt* statement) { Check(result, sqlite3_db_handle(statement)); }

@@ -69,6 +69,62 @@ TEST_F(Programs, TheDriverAnswersEveryLineAndSavesAtTheEndOfItsInput) {
 )");
 }
 
+TEST_F(Programs, AGameKilledAtAnyMomentStartsAgainWithAllThatItHadSaved) {
+  // Each round stores its number, gives the store its second to reach the disk, and is killed in mid-play;
+  // the next is killed while it starts.
+  const Outcome outcome = Shell(R"sh(
+    for round in 1 2 3; do
+      (printf 'wait 2\nopen MainView\nset Gold %s\nwait 0.1\n' $round; sleep 1.5; echo 'wait 6000'; sleep 9) |
+        velmo-drive --data-dir data >answers &
+      tries=0; until [ "$(wc -l <answers)" -ge 4 ] || [ $((tries += 1)) -gt 600 ]; do sleep 0.05; done
+      sleep 1.6$round; kill -9 $!
+      velmo-drive --data-dir data </dev/null & sleep 0.0$round; kill -9 $!
+      echo pref Gold | velmo-drive --data-dir data
+    done)sh");
+  EXPECT_EQ(outcome.status, 0);
+  std::string golds;
+  for (int round = 1; round <= 3; ++round) golds += fmt::format("{{\"ok\":true,\"value\":{}}}\n", round);
+  EXPECT_EQ(outcome.output, golds);
+}
+
+// A data folder that cannot be written stops the game with one line; a full one leaves it playing on what it
+// had, and nothing that was saved before is lost. Both on folders of their own, where the system allows it.
+TEST_F(Programs, AReadOnlyDataFolderStopsTheGameAndAFullOneKeepsWhatItHad) {
+  if (Shell("unshare -rm true").status != 0) GTEST_SKIP() << "no mount namespace to be had";
+  const Outcome readOnly = Shell(R"(
+    velmo-drive --data-dir data </dev/null 2>/dev/null
+    unshare -rm sh -ec 'mount --bind data data; mount -o remount,bind,ro data data; velmo-drive --data-dir data')");
+  EXPECT_EQ(readOnly.status, 1);
+  EXPECT_THAT(readOnly.log,
+              MatchesRegex("velmo-drive: cannot write in the data folder .*: Read-only file system\n"));
+
+  // Its own server cannot start there; with another it plays on the costume copies of the run before.
+  const Outcome full = Shell(R"(
+    mkdir full
+    unshare -rm sh -ec '
+      mount -t tmpfs -o size=1m tmpfs full
+      printf "wait 2\nopen MainView\nset Gold 5\n" | velmo-drive --data-dir full >/dev/null 2>&1
+      head -c 2M /dev/zero >full/filler 2>/dev/null || true
+      velmo-drive --data-dir full </dev/null || echo stopped
+      printf "wait 2\nopen MainView\nset Gold 9\nwait 2\npage\n" |
+        velmo-drive --data-dir full --server http://127.0.0.1:9
+      rm full/filler
+      echo pref Gold | velmo-drive --data-dir full')");
+  EXPECT_EQ(full.status, 0);
+  EXPECT_EQ(full.output, R"(stopped
+{"ok":true,"value":null}
+{"ok":true,"value":null}
+{"ok":true,"value":null}
+{"ok":true,"value":null}
+{"ok":true,"value":"MainView"}
+{"ok":true,"value":5}
+)");
+  EXPECT_THAT(full.log,
+              HasSubstr(fmt::format("velmo-drive: database {}: disk I/O error (No space left on device)\n",
+                                    folder / "full/server.db")));
+  EXPECT_THAT(full.log, HasSubstr("preferences.db: database or disk is full"));
+}
+
 TEST_F(ProgramsDrawing, TheDriverDrawsWhenAsked) {
   const Outcome outcome = Shell(R"(printf 'shot a b.png\nframes 3\nerrors\n' | velmo-drive --size 320x180)");
   EXPECT_THAT(outcome.output, AllOf(HasSubstr("\"p99_ms\":"), HasSubstr("[]")));

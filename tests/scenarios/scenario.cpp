@@ -49,8 +49,9 @@ void Scenario::LogIn() {
     return;
   }
   Tap(page == "TapTapLoginView" ? "TapTapLoginBtn" : "XiaoMiLoginBtn");
-  Until([this] { return Shown("PlatformConfirmBtn"); }, 5);
-  Tap("PlatformConfirmBtn");
+  // A platform that remembers its player from an earlier run signs in without asking.
+  Until([&] { return Shown("PlatformConfirmBtn") || Page() != page; }, 5);
+  if (Page() == page) Tap("PlatformConfirmBtn");
 }
 
 void Scenario::Confirm() {

@@ -40,10 +40,10 @@ Socket Socket::Connect(int port) {
   return made;
 }
 
-Socket Socket::Listen() {
+Socket Socket::Listen(int port) {
   Socket made(NewDescriptor());
-  if (AtLoopback(bind, made.m_descriptor, 0) != 0 || listen(made.m_descriptor, SOMAXCONN) != 0)
-    Fail("cannot listen");
+  if (AtLoopback(bind, made.m_descriptor, port) != 0 || listen(made.m_descriptor, SOMAXCONN) != 0)
+    Fail("cannot listen on port {}", port);
   return made;
 }
 

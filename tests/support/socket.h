@@ -9,8 +9,8 @@ namespace velmo {
 class Socket {
  public:
   static Socket Connect(int port);
-  // On a free port.
-  static Socket Listen();
+  // On a free port, or on that one; fails when it is taken.
+  static Socket Listen(int port = 0);
 
   Socket(Socket&& other) noexcept;
   ~Socket();

@@ -101,13 +101,13 @@ void Driver::Click(Vec2 pixel) {
   Point(Up, pixel);
 }
 
-// As a player waits while a request covers the screen.
 std::vector<std::string> Driver::Errors() {
   std::vector<std::string> errors = log.Take(LogLevel::Error);
   std::erase_if(errors, Debuger::IsNote);
   return errors;
 }
 
+// As a player waits while a request covers the screen.
 void Driver::Tap(std::string_view path) {
   RunUntil([] { return !probe::Find("Notices/Mask", {}); }, kRequestSeconds);
   Click(probe::TapPoint(Widget(path)));

@@ -59,6 +59,8 @@ void CharacterManager::Adopt(SceneObject& skeleton) {
 void CharacterManager::GenerateCharacter(const std::string& clothesName, const std::string& bodyName) {
   StopCv();
   Dress(clothesName, bodyName);
+  // Fresh clothes are worn whole, as when standing about; the next exercise takes off what it must.
+  m_lastSportId = 0;
 }
 
 void CharacterManager::Dress(const std::string& clothesName, const std::string& bodyName) {

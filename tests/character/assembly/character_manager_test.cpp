@@ -34,6 +34,16 @@ TEST_F(ShippedCoach, TheBuildersWearTheOuterLayerAsStoredAndExercisesTakeItOff) 
   EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1");
 }
 
+TEST_F(ShippedCoach, ACoachSwitchedInDuringAnExerciseWithoutTheOuterLayerTakesItOffToo) {
+  constexpr int kPushUp = 11;
+  Coach().GenerateNewTrainCoach();
+  Coach().PlaySportAnimator("PushUp", kPushUp);
+  Coach().GenerateNewTrainCoach();
+  EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1");
+  Coach().PlaySportAnimator("PushUp", kPushUp);
+  EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1_no");
+}
+
 TEST_F(ShippedCoach, ACostumeWithoutTheFileAskedForIsBuiltWithItsOuterLayer) {
   ConfigDataClothes::Edit(1).clothNoDressData.clear();
   ConfigDataClothes::Edit(1).clothDataTest.clear();
