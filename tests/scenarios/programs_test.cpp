@@ -71,14 +71,15 @@ TEST_F(Programs, TheDriverAnswersEveryLineAndSavesAtTheEndOfItsInput) {
 
 TEST_F(Programs, AGameKilledAtAnyMomentStartsAgainWithAllThatItHadSaved) {
   // Each round stores its number, gives the store its second to reach the disk, and is killed in mid-play;
-  // the next is killed while it starts.
+  // the next is killed while it starts. Each is waited for, so that none still holds the folder when the next
+  // comes.
   const Outcome outcome = Shell(R"sh(
     for round in 1 2 3; do
       (printf 'wait 2\nopen MainView\nset Gold %s\nwait 0.1\n' $round; sleep 1.5; echo 'wait 6000'; sleep 9) |
         velmo-drive --data-dir data >answers &
       tries=0; until [ "$(wc -l <answers)" -ge 4 ] || [ $((tries += 1)) -gt 600 ]; do sleep 0.05; done
-      sleep 1.6$round; kill -9 $!
-      velmo-drive --data-dir data </dev/null & sleep 0.0$round; kill -9 $!
+      sleep 1.6$round; kill -9 $!; wait $!
+      velmo-drive --data-dir data </dev/null & sleep 0.0$round; kill -9 $!; wait $!
       echo pref Gold | velmo-drive --data-dir data
     done)sh");
   EXPECT_EQ(outcome.status, 0);
