@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "data/config/texts.h"
 #include "engine/engine.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/probe.h"
 #include "online/net/network_updater.h"
 #include "online/platform/ads_mgr.h"
@@ -12,6 +16,7 @@
 namespace velmo {
 namespace {
 
+using GlobalDefine::LanguageStr;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -49,6 +54,34 @@ struct Platform : Scenario {
     SDKMgr::Instance().OnTryQuickEnterGame([this](int result) { code = result; });
     Wait(1);
   }
+
+  // With taps from the title page to the TapTap login page, its terms accepted.
+  void ToTapTapPage(std::vector<std::string> options) {
+    Launch(std::move(options));
+    PlayerUtility::SetInt(GlobalDefine::kKeyHasAiGraph, 1);
+    Until([this] { return Shown("AnyKeyBtn"); }, 30);
+    if (Page() == "TipsView") Confirm();  // the terms
+    Tap("AnyKeyBtn");
+    if (Page() == "TipsView") {  // the coaches to be shown
+      Confirm();
+      Tap("AnyKeyBtn");
+    }
+    Until("TapTapLoginView", 5);
+    Tap("tg_agree");
+  }
+
+  void SignInWithTapTap() {
+    Tap("TapTapLoginBtn");
+    Until([this] { return Shown("PlatformConfirmBtn"); }, 5);
+    Tap("PlatformConfirmBtn");
+  }
+
+  void ExpectToast(int labelId) {
+    Until([&] { return Shown("WindLabel") && Text("WindLabel") == LanguageStr(labelId); }, 5);
+  }
+
+  // From the TapTap login page, with the kit answering `kitCode`.
+  void SignInAndBeSentBack(int kitCode);
 
   std::optional<int> code;
 };
@@ -213,6 +246,75 @@ TEST_F(Platform, ThePlayerLeavingAndComingBackReachesTheAntiAddictionKit) {
   const std::vector<std::string> lines = log.Take(LogLevel::Info);
   EXPECT_THAT(lines, Contains(HasSubstr("OnStop.LeaveGame")));
   EXPECT_THAT(lines, Contains(HasSubstr("防沉迷本地替身：进入游戏")));
+}
+
+// 1000 is the kit's logout and 1001 its switch-account button: both send the player back to the login page.
+void Platform::SignInAndBeSentBack(int kitCode) {
+  ToTapTapPage({"--anti-addiction-code", std::to_string(kitCode)});
+  log.Take(LogLevel::Info);
+  SignInWithTapTap();
+  Until("MainView", 5);
+  Until("TapTapLoginView", 5);
+  EXPECT_THAT(log.Take(LogLevel::Warning),
+              Contains(HasSubstr(kitCode == 1000 ? "防沉迷 退出账号" : "点击切换账号按钮")));
+  const std::vector<std::string> lines = log.Take(LogLevel::Info);
+  EXPECT_THAT(lines, Contains(HasSubstr("GoToLoginView")));
+  EXPECT_EQ(std::ranges::count(lines, "防沉迷本地替身：退出登录"), kitCode == 1001 ? 1 : 0);
+  EXPECT_FALSE(SavedLogin::Exists());
+  EXPECT_FALSE(NetworkUpdater::instance()->RoleData);
+
+  // The page's buttons answer again: the platform's window comes back.
+  Wait(1);
+  EXPECT_EQ(Page(), "TapTapLoginView");
+  Tap("TapTapLoginBtn");
+  Until([this] { return Shown("PlatformCancelBtn"); }, 5);
+  Tap("PlatformCancelBtn");
+  Wait(0.5);
+  EXPECT_EQ(Page(), "TapTapLoginView");
+  EXPECT_THAT(Errors(), ElementsAre("SDK获取数据失败!!!!"));
+  Tap("PassWordLoginBtn");
+  Until("LoginView", 2);
+}
+
+TEST_F(Platform, TheKitsLogoutSendsThePlayerBackToAWorkingTapTapLoginPage) { SignInAndBeSentBack(1000); }
+
+TEST_F(Platform, TheKitsSwitchAccountButtonLogsItOutAndSendsThePlayerBack) { SignInAndBeSentBack(1001); }
+
+TEST_F(Platform, AnOwnAccountBindsTheTapTapIdFromTheSettingsOnceAndItOpensTheSameAccount) {
+  ToTapTapPage({});
+  Tap("PassWordLoginBtn");
+  Until("LoginView", 2);
+  LogIn();
+  Until("MainView", 10);
+  Wait(1);  // the kit's answer enters the game once more
+  PlayerUtility::SetInt("Gold", 432);
+
+  Tap("SetBtn");
+  Until("SetView", 2);
+  Tap("BindTapTapBtn");
+  Until([this] { return Shown("PlatformConfirmBtn"); }, 2);
+  Tap("PlatformConfirmBtn");
+  ExpectToast(135);
+
+  Wait(3);  // until that toast is gone
+  Tap("BindTapTapBtn");
+  Until([this] { return Shown("PlatformConfirmBtn"); }, 2);
+  Tap("PlatformConfirmBtn");
+  ExpectToast(130);  // already bound
+
+  host.Post(PauseEvent{true});  // which uploads the archive
+  host.Post(PauseEvent{false});
+  Wait(1);
+  Tap("QuitAcountBtn");
+  Until("TapTapLoginView", 2);
+  PlayerUtility::SetInt("Gold", 0);
+  log.Take(LogLevel::Info);
+  if (!Widget("tg_agree").Get<Toggle>()->IsOn()) Tap("tg_agree");
+  SignInWithTapTap();
+  Until("MainView", 10);
+  EXPECT_THAT(log.Take(LogLevel::Info), Contains(HasSubstr("taptap 帐号存在, 直接登录")));
+  EXPECT_EQ(PlayerUtility::GetInt("Gold"), 432);
+  EXPECT_EQ(SavedLogin::Type(), 1);
 }
 
 }  // namespace
