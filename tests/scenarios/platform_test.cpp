@@ -59,13 +59,7 @@ struct Platform : Scenario {
   void ToTapTapPage(std::vector<std::string> options) {
     Launch(std::move(options));
     PlayerUtility::SetInt(GlobalDefine::kKeyHasAiGraph, 1);
-    Until([this] { return Shown("AnyKeyBtn"); }, 30);
-    if (Page() == "TipsView") Confirm();  // the terms
-    Tap("AnyKeyBtn");
-    if (Page() == "TipsView") {  // the coaches to be shown
-      Confirm();
-      Tap("AnyKeyBtn");
-    }
+    PassTitlePage();
     Until("TapTapLoginView", 5);
     Tap("tg_agree");
   }

@@ -20,13 +20,7 @@ void Scenario::Launch(std::vector<std::string> options) {
 
 void Scenario::LaunchToHome(std::vector<std::string> options) {
   Launch(std::move(options));
-  Until([this] { return Shown("AnyKeyBtn"); }, 30);
-  if (Page() == "TipsView") Confirm();  // the terms
-  Tap("AnyKeyBtn");
-  if (Page() == "TipsView") {  // the coaches to be shown
-    Confirm();
-    Tap("AnyKeyBtn");
-  }
+  PassTitlePage();
   Until([this] { return Page() != "FirstView"; }, 15);
   if (Page().ends_with("LoginView")) LogIn();
   Until([this] { return Page() == "MainView" || Page() == "AiGraphView"; }, 15);
@@ -35,6 +29,16 @@ void Scenario::LaunchToHome(std::vector<std::string> options) {
     Tap("ConfirmBtn");
   }
   Until("MainView", 5);
+}
+
+void Scenario::PassTitlePage() {
+  Until([this] { return Shown("AnyKeyBtn"); }, 30);
+  if (Page() == "TipsView") Confirm();  // the terms
+  Tap("AnyKeyBtn");
+  if (Page() == "TipsView") {  // the coaches to be shown
+    Confirm();
+    Tap("AnyKeyBtn");
+  }
 }
 
 void Scenario::LogIn() {

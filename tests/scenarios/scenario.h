@@ -19,6 +19,8 @@ class Scenario : public testing::Test, protected Driver {
   // The same, and on to the home page the way a player goes: through the title page's questions and the
   // channel's login page on a first run, with one tap later.
   void LaunchToHome(std::vector<std::string> options = {});
+  // Answers the title page's questions and taps to start.
+  void PassTitlePage();
   // From the channel's login page, with `account` on the account channel.
   void LogIn();
   // The dialog's confirm button, once it has come in.
