@@ -1,6 +1,7 @@
 #include "character/assembly/character_manager.h"
 #include "character/camera/camera_manager.h"
 #include "data/config/texts.h"
+#include "data/player/day_key.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "scenarios/scenario.h"
@@ -37,6 +38,57 @@ TEST_F(Home, TheCoachAnswersATouchOnlyWhileIdle) {
   Until([&] { return animator.CurrentClipName() == "Idle"; }, 10);
   TapOnCoach("cf_j_spine03");
   EXPECT_THAT(Sounds(), ElementsAre(EndsWith("/BodyTouch")));
+}
+
+// The torso answers as one until costume 20 is owned; the page reads that each time it is shown.
+TEST_F(Home, TheTorsoAnswersByItsPartsOnlyOnceCostumeTwentyIsOwned) {
+  LaunchToHome();
+  Wait(2);
+  const Animator& animator = CharacterManager::instance()->CoachAnimator();
+  Sounds();
+  TapOnCoach("cf_hit_waist_L");
+  EXPECT_THAT(Sounds(), ElementsAre(EndsWith("/BodyTouch")));
+  EXPECT_EQ(animator.CurrentClipName(), "Idle");
+
+  PlayerUtility::SetInt("Clothes20Locked", 0);
+  Tap("SetBtn");
+  Until("SetView", 2);
+  Tap("ReturnBtn");
+  Until("MainView", 2);
+  Wait(2);
+  Sounds();
+  TapOnCoach("cf_hit_waist_L");
+  EXPECT_THAT(Sounds(), ElementsAre(EndsWith("/AbdomenTouch")));
+  EXPECT_NE(animator.CurrentClipName(), "Idle");
+}
+
+// A mark stays until the player has tried what it points at; the page looks again each time it is shown.
+TEST_F(Home, EachMarkStaysUntilWhatItPointsAtHasBeenTried) {
+  LaunchToHome();
+  EXPECT_TRUE(Shown("TaskRedMark") && Shown("TrainRedMark") && Shown("NewTrainRedMark"));
+
+  struct Tried {
+    int coachMode, motion, courseMode, loginTask;  // the last: 1 done, 2 claimed
+    bool train, newTrain, task;
+  };
+  const Tried steps[] = {
+      {1, 0, 0, 2, true, true, false},
+      {1, 1, 0, 0, false, true, false},
+      {0, 1, 1, 1, true, false, true},
+  };
+  for (const Tried& tried : steps) {
+    PlayerUtility::SetInt("IsNoCorseTrain", tried.coachMode);
+    PlayerUtility::SetInt("IsNoInterTrain", tried.motion);
+    PlayerUtility::SetInt("IsNoCorseNewTrain", tried.courseMode);
+    PlayerUtility::SetInt(GlobalDefine::kKeyTaskState(1, ViewCommonElement::currentData()), tried.loginTask);
+    Tap("SetBtn");
+    Until("SetView", 2);
+    Tap("ReturnBtn");
+    Until("MainView", 2);
+    EXPECT_EQ(Shown("TrainRedMark"), tried.train);
+    EXPECT_EQ(Shown("NewTrainRedMark"), tried.newTrain);
+    EXPECT_EQ(Shown("TaskRedMark"), tried.task);
+  }
 }
 
 TEST_F(Home, LinksOpenOnlyWhenTheyAreSetAndLoseTheirMarkEitherWay) {
