@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "character/assembly/change_clothes_generate.h"
 #include "character/assembly/character_manager.h"
+#include "data/config/clothes.h"
 #include "data/config/coach.h"
 #include "data/config/course.h"
 #include "data/config/texts.h"
@@ -59,6 +61,7 @@ TEST_F(Choice, ALockedCoachOrCostumeIsOnlyTriedOnAndNothingOfItsCourseOpens) {
   EXPECT_EQ(Page(), "TrainReadyView");
   EXPECT_TRUE(Shown("StartTrainNoBtn") && !Shown("StartTrainBtn"));
   EXPECT_EQ(Text("CourseNameLabel"), ConfigDataCoach::Get(3).courseName);
+  EXPECT_EQ(Text("FrequencyLabel"), LanguageStr(64) + " " + ConfigDataCoach::Get(3).frequency);
   Tap("SportBtn");
   EXPECT_EQ(Text("WindLabel"), LanguageStr(75));
   EXPECT_EQ(Page(), "TrainReadyView");
@@ -136,6 +139,7 @@ TEST_F(Choice, CoursesAreBoughtWithGoldAndTrainedToTheirGoldWithAWomanAndWithAMa
   Tap("StartTrainBtn");
   EXPECT_EQ(Page(), "SelectCourseView");
   EXPECT_EQ(Text("BigCourseNameLabel"), CourseName(1));
+  EXPECT_EQ(Text("FrequencyLabel"), LanguageStr(64) + ConfigDataCourse::Get(1).frequency);
   EXPECT_TRUE(Shown("StartTrainNoBtn") && !Shown("StartTrainBtn"));
   Tap("SportBtn");
   EXPECT_EQ(Text("WindLabel"), LanguageStr(75));
@@ -207,6 +211,35 @@ TEST_F(Choice, TheHomeCoachIsReplacedOnlyByAnUnlockedCoach) {
   EXPECT_EQ(Page(), "MainView");
   EXPECT_EQ(Stored("FrontModeUsingCoachId"), 7);
   EXPECT_EQ(coach.characterName, ConfigDataCoach::Get(7).bodyData);
+}
+
+TEST_F(Choice, ACoachBoughtForTheHomePageStandsThereAtOnceAndACostumeTriedOnStaysWorn) {
+  LaunchToHome();
+  PlayerUtility::SetInt("Diamond", 300);
+  PlayerUtility::SetInt("Clothes20Locked", 0);
+  const CharacterManager& coach = *CharacterManager::instance();
+  Tap("ReplaceBtn");
+  Tap("ClothesToggle#3");  // Sunny's, for 240 diamonds
+  EXPECT_EQ(Text("TitleLabel"), LanguageStr(82));
+  Tap("CancelBtn");
+  EXPECT_TRUE(Shown("ReplaceNoBtn"));
+  Tap("ClothesToggle#2");
+  EXPECT_TRUE(Shown("ReplaceBtn"));
+  Tap("ReturnBtn");
+  EXPECT_EQ(Stored("Coach7UsingClothesId"), 20);
+  EXPECT_EQ(coach.ccg->clothesName, ConfigDataClothes::Get(20).clothData);
+
+  Tap("ReplaceBtn");
+  Tap("CoachToggle#4");  // Kai
+  EXPECT_EQ(Text("ContentLabel"), fmt::format("{} {}{} {} {}", LanguageStr(71), 300, LanguageStr(43),
+                                              LanguageStr(70), ConfigDataCoach::Get(3).courseName));
+  Confirm();
+  AwaitServer();
+  EXPECT_EQ(Stored("Coach3Locked"), 0);
+  EXPECT_EQ(Stored("FrontModeUsingCoachId"), 3);
+  EXPECT_EQ(Stored("Diamond"), 0);
+  Tap("ReturnBtn");
+  EXPECT_EQ(coach.characterName, ConfigDataCoach::Get(3).bodyData);
 }
 
 }  // namespace
