@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "character/assembly/change_clothes_generate.h"
 #include "character/assembly/character_manager.h"
+#include "data/config/clothes.h"
 #include "data/config/coach.h"
 #include "data/config/course.h"
 #include "data/config/texts.h"
@@ -39,6 +41,95 @@ struct Choice : Scenario {
   }
 };
 
+// Coach mode lists coaches 1 to 6; only Lin Yue (1) is unlocked, and every coach's first costume. Kai (3) and
+// Ruoxi (4) are sold for diamonds, Anna (2) comes from the résumés.
+TEST_F(Choice, ALockedCoachOrCostumeIsOnlyTriedOnAndNothingOfItsCourseOpens) {
+  LaunchToHome();
+  PlayerUtility::SetInt("Diamond", 299);
+  const CharacterManager& coach = *CharacterManager::instance();
+  Tap("TrainBtn");
+  EXPECT_EQ(Stored("TrainModeSeeingCoachId"), 1);
+  EXPECT_TRUE(Shown("StartTrainBtn") && Shown("CorseTrainRedMark"));
+  const int usedCoach = Stored("TrainModeUsingCoachId");
+
+  Tap("CoachToggle#3");  // Kai, one diamond short
+  EXPECT_EQ(coach.characterName, ConfigDataCoach::Get(3).bodyData);
+  EXPECT_EQ(Text("TitleLabel"), LanguageStr(70));
+  EXPECT_THAT(Text("ContentLabel"), testing::HasSubstr(ConfigDataCoach::Get(3).courseName));
+  EXPECT_EQ(Text("ConfirmLabel"), LanguageStr(81));
+  Tap("CancelBtn");
+  EXPECT_EQ(Page(), "TrainReadyView");
+  EXPECT_TRUE(Shown("StartTrainNoBtn") && !Shown("StartTrainBtn"));
+  EXPECT_EQ(Text("CourseNameLabel"), ConfigDataCoach::Get(3).courseName);
+  EXPECT_EQ(Text("FrequencyLabel"), LanguageStr(64) + " " + ConfigDataCoach::Get(3).frequency);
+  Tap("SportBtn");
+  EXPECT_EQ(Text("WindLabel"), LanguageStr(75));
+  EXPECT_EQ(Page(), "TrainReadyView");
+  EXPECT_EQ(Stored("TrainModeUsingCoachId"), usedCoach);
+
+  Tap("ClothesToggle#2");  // his second costume, which his lock keeps from sale
+  EXPECT_EQ(Text("WindLabel"), LanguageStr(84));
+  EXPECT_EQ(Page(), "TrainReadyView");
+  EXPECT_EQ(Stored("Coach3UsingClothesId"), ConfigDataCoach::Get(3).defaultClothesId);
+
+  Tap("CoachToggle#2");  // Anna is only tried on
+  EXPECT_EQ(coach.characterName, ConfigDataCoach::Get(2).bodyData);
+  EXPECT_EQ(Page(), "TrainReadyView");
+  EXPECT_TRUE(Shown("StartTrainNoBtn"));
+
+  Tap("CoachToggle#1");
+  EXPECT_TRUE(Shown("StartTrainBtn"));
+  Tap("ClothesToggle#3");  // 240 diamonds
+  EXPECT_EQ(Text("TitleLabel"), LanguageStr(82));
+  EXPECT_EQ(Text("ConfirmLabel"), LanguageStr(73));
+  Tap("CancelBtn");
+  EXPECT_TRUE(Shown("StartTrainNoBtn"));
+  EXPECT_EQ(Stored("Coach1UsingClothesId"), ConfigDataCoach::Get(1).defaultClothesId);
+
+  const SceneObject& shelf = Widget("ClothesPosHolder");
+  Tap("UpDownBtn");
+  EXPECT_EQ(shelf.LocalPosition().y, -380);
+  Tap("UpDownBtn");
+  EXPECT_EQ(shelf.LocalPosition().y, 0);
+
+  Tap("ReturnBtn");
+  Tap("TrainBtn");
+  EXPECT_EQ(Stored("TrainModeSeeingCoachId"), usedCoach);
+  EXPECT_TRUE(Shown("StartTrainBtn"));
+}
+
+TEST_F(Choice, CoachModeSellsCoachesAndCostumesForDiamondsAndStartsWithTheCoachBought) {
+  LaunchToHome({"--language", "en"});
+  PlayerUtility::SetInt("Diamond", 420);
+  Tap("TrainBtn");
+  Tap("ClothesToggle#2");
+  Confirm();
+  AwaitServer();
+  EXPECT_EQ(Stored("Diamond"), 300);
+  EXPECT_EQ(Stored("Clothes2Locked"), 0);
+  EXPECT_EQ(Stored("Coach1UsingClothesId"), 2);
+  EXPECT_TRUE(Shown("StartTrainBtn"));
+  Tap("ClothesToggle#1");  // unlocked, so worn at once
+  EXPECT_EQ(Stored("Coach1UsingClothesId"), 1);
+
+  Tap("CoachToggle#3");
+  EXPECT_EQ(Text("ConfirmLabel"), LanguageStr(73));
+  Confirm();
+  AwaitServer();
+  EXPECT_EQ(Stored("Diamond"), 0);
+  EXPECT_EQ(Stored("Coach3Locked"), 0);
+  EXPECT_EQ(Stored("TrainModeUsingCoachId"), 3);
+  EXPECT_EQ(Text("CourseNameLabel"), ConfigDataCoach::Get(3).courseName);
+  ExpectTidy();
+
+  Tap("StartTrainBtn");
+  EXPECT_EQ(Page(), "StartTrainView");
+  EXPECT_EQ(Stored("IsNoCorseTrain"), 1);
+  EXPECT_EQ(CharacterManager::instance()->characterName, ConfigDataCoach::Get(3).bodyData);
+  Open("TrainReadyView");
+  EXPECT_FALSE(Shown("CorseTrainRedMark"));
+}
+
 TEST_F(Choice, CoursesAreBoughtWithGoldAndTrainedToTheirGoldWithAWomanAndWithAManEachRemembered) {
   LaunchToHome();
   PlayerUtility::SetInt("Gold", 1000);
@@ -48,6 +139,7 @@ TEST_F(Choice, CoursesAreBoughtWithGoldAndTrainedToTheirGoldWithAWomanAndWithAMa
   Tap("StartTrainBtn");
   EXPECT_EQ(Page(), "SelectCourseView");
   EXPECT_EQ(Text("BigCourseNameLabel"), CourseName(1));
+  EXPECT_EQ(Text("FrequencyLabel"), LanguageStr(64) + ConfigDataCourse::Get(1).frequency);
   EXPECT_TRUE(Shown("StartTrainNoBtn") && !Shown("StartTrainBtn"));
   Tap("SportBtn");
   EXPECT_EQ(Text("WindLabel"), LanguageStr(75));
@@ -119,6 +211,35 @@ TEST_F(Choice, TheHomeCoachIsReplacedOnlyByAnUnlockedCoach) {
   EXPECT_EQ(Page(), "MainView");
   EXPECT_EQ(Stored("FrontModeUsingCoachId"), 7);
   EXPECT_EQ(coach.characterName, ConfigDataCoach::Get(7).bodyData);
+}
+
+TEST_F(Choice, ACoachBoughtForTheHomePageStandsThereAtOnceAndACostumeTriedOnStaysWorn) {
+  LaunchToHome();
+  PlayerUtility::SetInt("Diamond", 300);
+  PlayerUtility::SetInt("Clothes20Locked", 0);
+  const CharacterManager& coach = *CharacterManager::instance();
+  Tap("ReplaceBtn");
+  Tap("ClothesToggle#3");  // Sunny's, for 240 diamonds
+  EXPECT_EQ(Text("TitleLabel"), LanguageStr(82));
+  Tap("CancelBtn");
+  EXPECT_TRUE(Shown("ReplaceNoBtn"));
+  Tap("ClothesToggle#2");
+  EXPECT_TRUE(Shown("ReplaceBtn"));
+  Tap("ReturnBtn");
+  EXPECT_EQ(Stored("Coach7UsingClothesId"), 20);
+  EXPECT_EQ(coach.ccg->clothesName, ConfigDataClothes::Get(20).clothData);
+
+  Tap("ReplaceBtn");
+  Tap("CoachToggle#4");  // Kai
+  EXPECT_EQ(Text("ContentLabel"), fmt::format("{} {}{} {} {}", LanguageStr(71), 300, LanguageStr(43),
+                                              LanguageStr(70), ConfigDataCoach::Get(3).courseName));
+  Confirm();
+  AwaitServer();
+  EXPECT_EQ(Stored("Coach3Locked"), 0);
+  EXPECT_EQ(Stored("FrontModeUsingCoachId"), 3);
+  EXPECT_EQ(Stored("Diamond"), 0);
+  Tap("ReturnBtn");
+  EXPECT_EQ(coach.characterName, ConfigDataCoach::Get(3).bodyData);
 }
 
 }  // namespace

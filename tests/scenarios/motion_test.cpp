@@ -246,6 +246,29 @@ TEST_F(MotionExercise, TapsCountOneASecondWithTheirVoicesAndTheExplanationKeepsT
   EXPECT_EQ(Page(), "MainView");
 }
 
+TEST_F(MotionExercise, TheFirstStartClearsTheRedMarksForGoodAndALanguageWithoutTextsKeepsTheLastShown) {
+  LaunchToHome();
+  Tap("TrainBtn");
+  EXPECT_TRUE(Shown("InterTrainRedMark"));
+  Tap("InteractionBtn");  // Lin Yue's squat
+  EXPECT_EQ(Page(), "InteractionExpressView");
+  EXPECT_TRUE(Shown("InterTrainRedMark") && Shown("StartTrainBtn"));
+  EXPECT_EQ(Text("KeyLabel"), ConfigDataSport::Get(8).keyText);
+  Tap("StartTrainBtn");
+  EXPECT_EQ(PlayerUtility::GetInt(GlobalDefine::kIsNoInterTrain), 1);
+  Tap("ExpressBtn");
+  EXPECT_FALSE(Shown("InterTrainRedMark") || Shown("StartTrainBtn"));
+  Tap("ReturnBtn");
+  Tap("ReturnBtn");
+  EXPECT_EQ(Page(), "TrainReadyView");
+  EXPECT_FALSE(Shown("InterTrainRedMark"));
+
+  PlayerUtility::SetInt(GlobalDefine::kLanguageKey, 2);
+  Open("InteractionExpressView", std::vector{13, 0, 0, 4});
+  EXPECT_EQ(Text("SportNameLabel"), ConfigDataSport::Get(13).name);
+  EXPECT_EQ(Text("KeyLabel"), ConfigDataSport::Get(8).keyText);
+}
+
 TEST_F(MotionExercise, TheReturnKeyHandsTheCameraOverAndTakesItBack) {
   LaunchToHome();
   Start(8);

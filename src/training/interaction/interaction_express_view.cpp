@@ -32,7 +32,9 @@ void InteractionExpressView::BeginShowView(const ViewArgs& args) {
   if (!sport.cameraData.empty()) CameraManager::instance()->Change(sport.cameraData[0]);
 
   RequireNamed<Label>(Object(), "SportNameLabel").SetText(sport.name);
-  ShowSportTexts(Object(), sport);
+  // The texts come in two languages; a setting that names neither leaves the labels as they were.
+  if (const int language = PlayerUtility::GetInt(kLanguageKey, 0); language == 0 || language == 1)
+    ShowSportTexts(Object(), sport);
   Object().Require("StartTrainBtn").SetActive(lastView != ViewType::InteractionTrainView);
   RequireNamed<ScrollView>(Object(), "SportExpressScrollView").ScrollToStart();
 

@@ -76,7 +76,7 @@ void InteractionTrainView::BeginShowView(const ViewArgs& args) {
 
   Write(Object(), "SportNameLabel", sport.name);
   Write(Object(), "FinishNumLabel", std::to_string(currentFinishSportNum));
-  Write(Object(), "TargetNumLabel", "/ " + std::to_string(sport.interactionTargetValue));
+  Write(Object(), "TargetNumLabel", std::to_string(sport.interactionTargetValue));
   Write(Object(), "ThisTrainTimeLabel", LorvanUtility::IntToTimeStr(thisTrainTime));
 
   ApplyCameraMode();
