@@ -366,6 +366,62 @@ TEST_F(Workout, TheExplanationHandsBackThePlaceAndTheClock) {
   EXPECT_EQ(Text("SportNameLabel"), third);
 }
 
+// Coach 1's workout cut down. An empty stage is passed over without its announcement, a stage of one opens
+// as a stage rather than as the last exercise, and Last cannot go back past the first exercise there is.
+TEST_F(Workout, EmptyStagesArePassedOverWithoutAnnouncement) {
+  struct Case {
+    std::vector<int> warmUp, training, relaxation;
+    std::vector<std::string> heard, unheard;
+  };
+  const Case cases[] = {
+      {{},
+       {8},
+       {},
+       {"ReadyGo", "TrainStage", "Squat", "TrainStage", "Squat", "FinishTrain"},
+       {"FirstSport", "NextSport", "FinalSport", "RelaxStage"}},
+      {{1},
+       {},
+       {30},
+       {"ReadyGo", "FirstSport", "March", "RelaxStage", "Cobra", "FinishTrain"},
+       {"TrainStage", "NextSport", "FinalSport"}},
+  };
+  LaunchToHome();
+  for (const Case& workout : cases) {
+    ConfigDataCoach& coach = ConfigDataCoach::Edit(1);
+    coach.warmSportList = workout.warmUp;
+    coach.trainSportList = workout.training;
+    coach.relaxSportList = workout.relaxation;
+    StartCoachMode();
+    WaitForCounting();
+    ShowFrontButtons();
+    Tap("LastBtn");  // the first exercise starts again
+    Until("ResultView", 300);
+    const std::vector<std::string> voices = Voices(Sounds());
+    EXPECT_TRUE(IsSubsequence(workout.heard, voices)) << testing::PrintToString(voices);
+    for (const std::string& line : workout.unheard)
+      EXPECT_THAT(voices, testing::Not(testing::Contains(line)));
+    Wait(1);
+    Tap("HomeBtn");
+  }
+}
+
+// Four minutes before midnight and a minute and a half after: the new day's tasks see only the minute.
+TEST_F(Workout, PastMidnightTheNewDayCountsOnlyItsOwnTraining) {
+  LaunchToHome({"--now", std::to_string(LocalTime(1'717'243'200, 23, 56))});
+  StartCoachMode();
+  const std::string evening = ViewCommonElement::currentData();
+  Until([&] { return ViewCommonElement::currentData() != evening; }, 300);
+  Wait(90);
+  const std::string morning = ViewCommonElement::currentData();
+  const int late = PlayerUtility::GetInt("TrainTime" + evening);
+  const int early = PlayerUtility::GetInt("TrainTime" + morning);
+  EXPECT_GT(late, 200);
+  EXPECT_THAT(early, testing::AllOf(testing::Ge(89), testing::Le(91)));
+  EXPECT_EQ(late + early, PlayerUtility::GetInt("ThisTrainTime"));
+  EXPECT_EQ(PlayerUtility::GetInt("TaskProgress2_" + morning), 1);
+  EXPECT_EQ(PlayerUtility::GetInt("TaskState2_" + morning), 0);
+}
+
 TEST_F(Workout, AWorkoutWithoutATargetTimeIsWholeOnceBegun) {
   LaunchToHome();
   ConfigDataCoach::Edit(1).targetTime = 0;
