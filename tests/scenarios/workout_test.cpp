@@ -405,6 +405,33 @@ TEST_F(Workout, EmptyStagesArePassedOverWithoutAnnouncement) {
   }
 }
 
+// A workout of one squat exercise of 41 repetitions, with three tip counts for its two tips.
+TEST_F(Workout, TheCountGoesRoundAtFortyAndTheLastTipRepeats) {
+  LaunchToHome();
+  ConfigDataCoach& coach = ConfigDataCoach::Edit(1);
+  coach.warmSportList = {};
+  coach.trainSportList = {8};
+  coach.relaxSportList = {};
+  ConfigDataSport& squat = ConfigDataSport::Edit(8);
+  squat.targetValue = 41;
+  squat.tipKey = {3, 6, 9};
+  StartCoachMode();
+  const std::vector<Counted> shown = PlayToTheEnd(300);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_THAT(shown[0].counts, ElementsAreArray(UpTo(41)));
+
+  const std::vector<std::string> voices = Voices(Sounds());
+  const auto start = std::ranges::find(voices, "Start");
+  std::vector<std::string> tips;
+  std::ranges::copy_if(start, voices.end(), std::back_inserter(tips),
+                       [](const std::string& voice) { return voice.starts_with("SquatTip"); });
+  ASSERT_EQ(tips.size(), 3u);
+  EXPECT_NE(tips[0], tips[1]);
+  EXPECT_EQ(tips[1], tips[2]);
+  EXPECT_TRUE(IsSubsequence({"Start", "1", "2", "38", "39", "0", "1", "FinishTrain"}, voices));
+  EXPECT_THAT(voices, testing::Not(testing::Contains("40")));
+}
+
 // Four minutes before midnight and a minute and a half after: the new day's tasks see only the minute.
 TEST_F(Workout, PastMidnightTheNewDayCountsOnlyItsOwnTraining) {
   LaunchToHome({"--now", std::to_string(LocalTime(1'717'243'200, 23, 56))});
