@@ -432,6 +432,42 @@ TEST_F(Workout, TheCountGoesRoundAtFortyAndTheLastTipRepeats) {
   EXPECT_THAT(voices, testing::Not(testing::Contains("40")));
 }
 
+// A workout of one timed exercise, arm circles with two tips, at other targets and tip counts: the last
+// seconds are told at ten and five to go, and a tip in the same second takes the place of the cue.
+TEST_F(Workout, TheLastSecondsAreToldUnlessATipComesThen) {
+  struct Case {
+    int target;
+    std::vector<int> tipKey;
+    std::vector<std::string> afterStart;
+  };
+  const Case cases[] = {
+      {10, {}, {"Left10Second", "Left3Second", "FinishTrain"}},
+      {4, {}, {"FinishTrain"}},
+      {30, {20}, {"a tip", "Left3Second", "FinishTrain"}},
+  };
+  LaunchToHome();
+  for (const Case& timed : cases) {
+    SCOPED_TRACE(timed.target);
+    ConfigDataCoach& coach = ConfigDataCoach::Edit(1);
+    coach.warmSportList = {};
+    coach.trainSportList = {3};
+    coach.relaxSportList = {};
+    ConfigDataSport& circles = ConfigDataSport::Edit(3);
+    circles.targetValue = timed.target;
+    circles.tipKey = timed.tipKey;
+    StartCoachMode();
+    Until("ResultView", 60);
+    std::vector<std::string> voices = Voices(Sounds());
+    voices.erase(voices.begin(), std::ranges::find(voices, "Start") + 1);
+    for (std::string& voice : voices) {
+      if (voice.starts_with("ArmCirclesTip")) voice = "a tip";
+    }
+    EXPECT_THAT(voices, ElementsAreArray(timed.afterStart));
+    Wait(1);
+    Tap("HomeBtn");
+  }
+}
+
 // Four minutes before midnight and a minute and a half after: the new day's tasks see only the minute.
 TEST_F(Workout, PastMidnightTheNewDayCountsOnlyItsOwnTraining) {
   LaunchToHome({"--now", std::to_string(LocalTime(1'717'243'200, 23, 56))});
