@@ -1,5 +1,6 @@
 #include "character/camera/camera_manager.h"
 #include "data/config/sport.h"
+#include "engine/render/camera.h"
 #include "scenarios/scenario.h"
 
 namespace velmo {
@@ -86,6 +87,31 @@ TEST_F(CameraPoints, DeletingKeepsItsPlaceAndWithNoPoseLeftTheButtonsDoNothing) 
   Tap("AddItemBtn");
   EXPECT_EQ(Poses().size(), 1u);
   EXPECT_TRUE(Shown("InteractionBtn0"));
+}
+
+// A drag of 100 pixels to the right and 50 down, with the right button held: the pivot goes the other way,
+// 0.002 units for each pixel, across the camera's view.
+TEST_F(CameraPoints, TheRightButtonPansThePivotAgainstTheMouse) {
+  using enum PointerEvent::Phase;
+  constexpr auto kRight = MouseButton::Right;
+  SceneObject& pivot = CameraManager::instance()->Object();
+  const Vec3 start = pivot.Position();
+  const glm::quat view = Camera::Main()->Object().Rotation();
+  host.Post(PointerEvent{Move, {600, 300}});
+  RunFrames(1);
+  host.Post(PointerEvent{Down, {600, 300}, PointerEvent::kMouse, kRight});
+  RunFrames(1);
+  host.Post(PointerEvent{Move, {650, 275}});
+  RunFrames(1);
+  host.Post(PointerEvent{Move, {700, 250}});
+  RunFrames(1);
+  host.Post(PointerEvent{Up, {700, 250}, PointerEvent::kMouse, kRight});
+  RunFrames(1);
+  host.Post(PointerEvent{Move, {900, 500}});  // released: nothing more
+  RunFrames(1);
+
+  const Vec3 expected = start + view * Vec3(-0.2f, 0.1f, 0);
+  for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(pivot.Position()[axis], expected[axis], 1e-4f) << axis;
 }
 
 TEST_F(CameraPoints, PosesBeyondTheFirstTenGetButtonsThatShowAtTheNextRefresh) {

@@ -290,17 +290,6 @@ TEST_F(Menus, AdvertsPayOnlyWhenWatchedToTheEndAndUpToThirtyADay) {
   EXPECT_FALSE(Shown("AdCloseBtn"));
 }
 
-// The day of that Unix time, in the device's time zone, at that hour and minute.
-std::int64_t LocalTime(std::int64_t day, int hour, int minute) {
-  const std::time_t time = day;
-  std::tm local{};
-  localtime_r(&time, &local);
-  local.tm_hour = hour;
-  local.tm_min = minute;
-  local.tm_sec = 0;
-  return std::mktime(&local);
-}
-
 TEST_F(Menus, EachDayTheServerGrantsOneSignInUpToSeven) {
   const std::int64_t morning = LocalTime(1'717'243'200, 9, 0);
   for (int day = 1; day <= 8; ++day) {

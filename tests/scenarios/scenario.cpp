@@ -1,5 +1,7 @@
 #include "scenarios/scenario.h"
 
+#include <ctime>
+
 #include "engine/ui/controls/button.h"
 #include "engine/ui/probe.h"
 #include "engine/ui/ui.h"
@@ -70,6 +72,16 @@ void Scenario::AwaitServer() {
 void Scenario::ExpectTidy() {
   const Handle<SceneObject> page = CurrentPage();
   EXPECT_THAT(probe::Audit(page ? *page : Ui().Root()->Object()), testing::IsEmpty()) << "on " << Page();
+}
+
+std::int64_t Scenario::LocalTime(std::int64_t day, int hour, int minute) {
+  const std::time_t time = day;
+  std::tm local{};
+  localtime_r(&time, &local);
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_sec = 0;
+  return std::mktime(&local);
 }
 
 }  // namespace velmo

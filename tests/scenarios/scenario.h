@@ -29,6 +29,8 @@ class Scenario : public testing::Test, protected Driver {
   void AwaitServer();
   // Expects nothing on the current page to be cut, clipped, overlapping or too small to tap.
   void ExpectTidy();
+  // The Unix time of that day at that hour and minute, in the device's time zone: a value for `--now`.
+  static std::int64_t LocalTime(std::int64_t day, int hour, int minute);
 
   TemporaryFolder folder;
   std::string account = "morning7";

@@ -366,6 +366,125 @@ TEST_F(Workout, TheExplanationHandsBackThePlaceAndTheClock) {
   EXPECT_EQ(Text("SportNameLabel"), third);
 }
 
+// Coach 1's workout cut down. An empty stage is passed over without its announcement, a stage of one opens
+// as a stage rather than as the last exercise, and Last cannot go back past the first exercise there is.
+TEST_F(Workout, EmptyStagesArePassedOverWithoutAnnouncement) {
+  struct Case {
+    std::vector<int> warmUp, training, relaxation;
+    std::vector<std::string> heard, unheard;
+  };
+  const Case cases[] = {
+      {{},
+       {8},
+       {},
+       {"ReadyGo", "TrainStage", "Squat", "TrainStage", "Squat", "FinishTrain"},
+       {"FirstSport", "NextSport", "FinalSport", "RelaxStage"}},
+      {{1},
+       {},
+       {30},
+       {"ReadyGo", "FirstSport", "March", "RelaxStage", "Cobra", "FinishTrain"},
+       {"TrainStage", "NextSport", "FinalSport"}},
+  };
+  LaunchToHome();
+  for (const Case& workout : cases) {
+    ConfigDataCoach& coach = ConfigDataCoach::Edit(1);
+    coach.warmSportList = workout.warmUp;
+    coach.trainSportList = workout.training;
+    coach.relaxSportList = workout.relaxation;
+    StartCoachMode();
+    WaitForCounting();
+    ShowFrontButtons();
+    Tap("LastBtn");  // the first exercise starts again
+    Until("ResultView", 300);
+    const std::vector<std::string> voices = Voices(Sounds());
+    EXPECT_TRUE(IsSubsequence(workout.heard, voices)) << testing::PrintToString(voices);
+    for (const std::string& line : workout.unheard)
+      EXPECT_THAT(voices, testing::Not(testing::Contains(line)));
+    Wait(1);
+    Tap("HomeBtn");
+  }
+}
+
+// A workout of one squat exercise of 41 repetitions, with three tip counts for its two tips.
+TEST_F(Workout, TheCountGoesRoundAtFortyAndTheLastTipRepeats) {
+  LaunchToHome();
+  ConfigDataCoach& coach = ConfigDataCoach::Edit(1);
+  coach.warmSportList = {};
+  coach.trainSportList = {8};
+  coach.relaxSportList = {};
+  ConfigDataSport& squat = ConfigDataSport::Edit(8);
+  squat.targetValue = 41;
+  squat.tipKey = {3, 6, 9};
+  StartCoachMode();
+  const std::vector<Counted> shown = PlayToTheEnd(300);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_THAT(shown[0].counts, ElementsAreArray(UpTo(41)));
+
+  const std::vector<std::string> voices = Voices(Sounds());
+  const auto start = std::ranges::find(voices, "Start");
+  std::vector<std::string> tips;
+  std::ranges::copy_if(start, voices.end(), std::back_inserter(tips),
+                       [](const std::string& voice) { return voice.starts_with("SquatTip"); });
+  ASSERT_EQ(tips.size(), 3u);
+  EXPECT_NE(tips[0], tips[1]);
+  EXPECT_EQ(tips[1], tips[2]);
+  EXPECT_TRUE(IsSubsequence({"Start", "1", "2", "38", "39", "0", "1", "FinishTrain"}, voices));
+  EXPECT_THAT(voices, testing::Not(testing::Contains("40")));
+}
+
+// A workout of one timed exercise, arm circles with two tips, at other targets and tip counts: the last
+// seconds are told at ten and five to go, and a tip in the same second takes the place of the cue.
+TEST_F(Workout, TheLastSecondsAreToldUnlessATipComesThen) {
+  struct Case {
+    int target;
+    std::vector<int> tipKey;
+    std::vector<std::string> afterStart;
+  };
+  const Case cases[] = {
+      {10, {}, {"Left10Second", "Left3Second", "FinishTrain"}},
+      {4, {}, {"FinishTrain"}},
+      {30, {20}, {"a tip", "Left3Second", "FinishTrain"}},
+  };
+  LaunchToHome();
+  for (const Case& timed : cases) {
+    SCOPED_TRACE(timed.target);
+    ConfigDataCoach& coach = ConfigDataCoach::Edit(1);
+    coach.warmSportList = {};
+    coach.trainSportList = {3};
+    coach.relaxSportList = {};
+    ConfigDataSport& circles = ConfigDataSport::Edit(3);
+    circles.targetValue = timed.target;
+    circles.tipKey = timed.tipKey;
+    StartCoachMode();
+    Until("ResultView", 60);
+    std::vector<std::string> voices = Voices(Sounds());
+    voices.erase(voices.begin(), std::ranges::find(voices, "Start") + 1);
+    for (std::string& voice : voices) {
+      if (voice.starts_with("ArmCirclesTip")) voice = "a tip";
+    }
+    EXPECT_THAT(voices, ElementsAreArray(timed.afterStart));
+    Wait(1);
+    Tap("HomeBtn");
+  }
+}
+
+// Four minutes before midnight and a minute and a half after: the new day's tasks see only the minute.
+TEST_F(Workout, PastMidnightTheNewDayCountsOnlyItsOwnTraining) {
+  LaunchToHome({"--now", std::to_string(LocalTime(1'717'243'200, 23, 56))});
+  StartCoachMode();
+  const std::string evening = ViewCommonElement::currentData();
+  Until([&] { return ViewCommonElement::currentData() != evening; }, 300);
+  Wait(90);
+  const std::string morning = ViewCommonElement::currentData();
+  const int late = PlayerUtility::GetInt("TrainTime" + evening);
+  const int early = PlayerUtility::GetInt("TrainTime" + morning);
+  EXPECT_GT(late, 200);
+  EXPECT_THAT(early, testing::AllOf(testing::Ge(89), testing::Le(91)));
+  EXPECT_EQ(late + early, PlayerUtility::GetInt("ThisTrainTime"));
+  EXPECT_EQ(PlayerUtility::GetInt("TaskProgress2_" + morning), 1);
+  EXPECT_EQ(PlayerUtility::GetInt("TaskState2_" + morning), 0);
+}
+
 TEST_F(Workout, AWorkoutWithoutATargetTimeIsWholeOnceBegun) {
   LaunchToHome();
   ConfigDataCoach::Edit(1).targetTime = 0;

@@ -21,7 +21,10 @@ namespace {
 using GlobalDefine::kAutoCameraPreKey;
 
 constexpr int kFirstButtons = 10;
-constexpr float kPanPerPixel = 0.002f;  // units, at a time scale of 1
+// The pivot moves 0.02 units, at a time scale of 1, for each step of mouse motion, which is a tenth of a
+// pixel: a drag across the whole window moves it about two and a half units.
+constexpr float kPanPerMotion = 0.02f;
+constexpr float kMotionPerPixel = 0.1f;
 
 SceneObject& Pivot() { return CameraManager::instance()->Object(); }
 SceneObject& CameraMount() { return Pivot().Require("CameraMount"); }
@@ -92,7 +95,7 @@ void SportExpressTestView::OnUpdate() {
     const SceneObject& camera = Camera::Main()->Object();
     const Vec3 right = camera.Rotation() * Vec3(1, 0, 0);
     const Vec3 up = camera.Rotation() * kUp;
-    const float scale = kPanPerPixel * Time::Scale();
+    const float scale = kPanPerMotion * kMotionPerPixel * Time::Scale();
     Pivot().SetPosition(Pivot().Position() + (right * moved.x + up * moved.y) * scale);
   }
   if (Input().WentDown(Key::Enter)) {

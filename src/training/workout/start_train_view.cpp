@@ -399,17 +399,23 @@ void StartTrainView::OnExpressBtn() {
                                         kThisPage, thisTrainTime, isNewCourseMode});
 }
 
-// Every second of game time from the page's showing, through the introductions too.
+// Every second of game time from the page's showing, through the introductions too. A workout that goes on
+// past midnight adds its later seconds to the new day's own time, which its tasks then follow.
 Routine StartTrainView::RecordTrainTiming() {
-  const std::string dayKey = kKeyDataTrainTime(currentData());
-  const int startClock = thisTrainTime;
-  const int dayStart = PlayerUtility::GetInt(dayKey, 0);
+  std::string day = currentData();
+  int startClock = thisTrainTime;
+  int dayStart = PlayerUtility::GetInt(kKeyDataTrainTime(day), 0);
   for (int clock = thisTrainTime;; ++clock) {
     thisTrainTime = clock;
     thisTimeLabel->SetText(LorvanUtility::IntToTimeStr(clock));
     PlayerUtility::SetInt(kKeyThisTrainTime, thisTrainTime);
+    if (day != currentData()) {  // the second just gone was the new day's first
+      day = currentData();
+      startClock = clock - 1;
+      dayStart = PlayerUtility::GetInt(kKeyDataTrainTime(day), 0);
+    }
     const int dayTotal = dayStart + thisTrainTime - startClock;
-    PlayerUtility::SetInt(dayKey, dayTotal);
+    PlayerUtility::SetInt(kKeyDataTrainTime(day), dayTotal);
     TrainProgressBar->SetValue(CurrentWorkout().TrainedShare(thisTrainTime));
     ProgressTasks(ConfigDataTask::kTrainMinutes, dayTotal / 60, coachId);
     co_await Seconds(1);
