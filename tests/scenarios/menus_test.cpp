@@ -10,6 +10,7 @@
 #include "character/shaping/character_message.h"
 #include "core/resources_manager.h"
 #include "core/sound/sounds_manager.h"
+#include "core/text/localization_mgr.h"
 #include "data/config/clothes.h"
 #include "data/config/coach.h"
 #include "data/config/small_tables.h"
@@ -219,6 +220,33 @@ TEST_F(Menus, ACodeIsRedeemedOnceAndWhatTheTablesLackIsLeftOut) {
   Wait(1);
   EXPECT_EQ(Toast(), LanguageStr(59));
   EXPECT_EQ(GetInt(kKeyDiamond), diamonds + 50);
+}
+
+TEST_F(Menus, TheRulesOfTheDrawAndOfTheAdvertsFitInBothLanguagesAndClose) {
+  for (const char* language : {"zh", "en"}) {
+    LaunchLoggedIn({"--language", language});
+    const std::tuple<const char*, const char*, std::string, std::string> rules[] = {
+        {"CoachBtn", "LotteryView", Localized("LotteryRules.Title"), Localized("LotteryRules.Content")},
+        {"LoveBtn", "LoveView", LanguageStr(46),
+         fmt::format("{} {}\n{}30", LanguageStr(47), Diamonds(20), LanguageStr(48))},
+    };
+    for (const auto& [button, page, title, content] : rules) {
+      Tap(button);
+      Until(page, 2);
+      Wait(1);
+      Tap("HelpBtn");
+      Wait(0.5);
+      EXPECT_EQ(Text("TitleLabel"), title) << language;
+      EXPECT_EQ(Text("ContentLabel"), content) << language;
+      ExpectTidy();
+      Tap("ConfirmBtn");
+      Wait(0.5);
+      EXPECT_FALSE(Shown("TitleLabel"));
+      Tap("ReturnBtn");
+      Until("MainView", 2);
+      Wait(1);
+    }
+  }
 }
 
 // The server names one sponsors' group, "sponsors", and one players' group.
