@@ -10,11 +10,13 @@
 #include "character/shaping/character_message.h"
 #include "core/resources_manager.h"
 #include "core/sound/sounds_manager.h"
+#include "core/text/localization_mgr.h"
 #include "data/config/clothes.h"
 #include "data/config/coach.h"
 #include "data/config/small_tables.h"
 #include "data/config/texts.h"
 #include "data/player/day_key.h"
+#include "data/player/player_data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/file.h"
 #include "engine/render/camera.h"
@@ -193,6 +195,7 @@ TEST_F(Menus, ACodeIsRedeemedOnceAndWhatTheTablesLackIsLeftOut) {
   Wait(1);  // for the upload that leaving the home page starts
   ExpectTidy();
   EXPECT_EQ(Text("AdFinishLabel"), LanguageStr(39) + " 0/30");
+  EXPECT_TRUE(Shown("QQVipBtn"));
 
   Type("RewardInput", "NO-SUCH-CODE");
   Tap("RewardBtn");
@@ -217,6 +220,54 @@ TEST_F(Menus, ACodeIsRedeemedOnceAndWhatTheTablesLackIsLeftOut) {
   Wait(1);
   EXPECT_EQ(Toast(), LanguageStr(59));
   EXPECT_EQ(GetInt(kKeyDiamond), diamonds + 50);
+}
+
+TEST_F(Menus, TheRulesOfTheDrawAndOfTheAdvertsFitInBothLanguagesAndClose) {
+  for (const char* language : {"zh", "en"}) {
+    LaunchLoggedIn({"--language", language});
+    const std::tuple<const char*, const char*, std::string, std::string> rules[] = {
+        {"CoachBtn", "LotteryView", Localized("LotteryRules.Title"), Localized("LotteryRules.Content")},
+        {"LoveBtn", "LoveView", LanguageStr(46),
+         fmt::format("{} {}\n{}30", LanguageStr(47), Diamonds(20), LanguageStr(48))},
+    };
+    for (const auto& [button, page, title, content] : rules) {
+      Tap(button);
+      Until(page, 2);
+      Wait(1);
+      Tap("HelpBtn");
+      Wait(0.5);
+      EXPECT_EQ(Text("TitleLabel"), title) << language;
+      EXPECT_EQ(Text("ContentLabel"), content) << language;
+      ExpectTidy();
+      Tap("ConfirmBtn");
+      Wait(0.5);
+      EXPECT_FALSE(Shown("TitleLabel"));
+      Tap("ReturnBtn");
+      Until("MainView", 2);
+      Wait(1);
+    }
+  }
+}
+
+// The server names one sponsors' group, "sponsors", and one players' group.
+TEST_F(Menus, TheSponsorPageSaysSoBeforeItLeadsOutAndHidesTheSponsorshipPageForTheMarkedGroup) {
+  LaunchLoggedIn({"--contact-link", "https://makers.example/write", "--chat-group-link",
+                  "https://groups.example/join", "--sponsor-group-marker", "sponsors"});
+  Tap("LoveBtn");
+  Until("LoveView", 2);
+  Wait(1);
+  EXPECT_FALSE(Shown("QQVipBtn"));
+  ExpectTidy();
+
+  for (const char* button : {"QQBtn", "QQLoveBtn", "QQNormalBtn"}) {
+    Tap(button);
+    EXPECT_EQ(Toast(), LanguageStr(44)) << button;
+  }
+  const ChatGroups& players = PlayerDataManager::Instance().qqInfoDic;
+  ASSERT_EQ(players.size(), 1u);
+  EXPECT_THAT(host.openedLinks,
+              testing::ElementsAre("https://makers.example/write",
+                                   "https://groups.example/join?_wv=1027&k=sponsors", players.front().QQ));
 }
 
 TEST_F(Menus, TasksAreListedDoneFirstAndClaimedOnce) {

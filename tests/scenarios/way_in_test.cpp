@@ -300,11 +300,11 @@ TEST_F(WayIn, TheBenchmarkStoresTheFinestLevelThatHoldsAndLetsThePlayerChange) {
   EXPECT_EQ(PlayerUtility::GetInt("Graphics") * 100 + PlayerUtility::GetInt("Shadow") * 10 +
                 PlayerUtility::GetInt("Scene"),
             112);
-  EXPECT_EQ(Text("SceneToggleList/Level2/Label"), LanguageStr(136));
+  EXPECT_EQ(Text("SceneLabel2"), LanguageStr(136));
 
   Tap("SceneToggleList/Level1");
   EXPECT_EQ(PlayerUtility::GetInt("Scene"), 1);
-  EXPECT_EQ(Text("SceneToggleList/Level2/Label"), LanguageStr(136));
+  EXPECT_EQ(Text("SceneLabel2"), LanguageStr(136));
   Tap("ConfirmBtn");
   Until("MainView", 2);
   EXPECT_EQ(PlayerUtility::GetInt("HasAiGraph"), 1);

@@ -1,5 +1,7 @@
 #include "views/benchmark/ai_graph_view.h"
 
+#include <span>
+
 #include "character/assembly/character_manager.h"
 #include "character/camera/camera_manager.h"
 #include "character/scenery/scenery.h"
@@ -22,25 +24,30 @@ namespace {
 
 using namespace GlobalDefine;
 
-// One setting's row: its levels and, for each level, the label-text ids of its caption when
+// One setting's row: its levels and, for each level, its caption and the label-text ids of the caption when
 // another level is chosen and when this one is.
+struct Caption {
+  const char* label;
+  int plain, chosen;
+};
+
 struct Row {
   const char* list;
   const char* key;
   void (*apply)(int level);
-  std::pair<int, int> captions[3];
+  std::span<const Caption> captions;
 };
 
+constexpr Caption kGraphicsCaptions[] = {{"GraphicsLabel0", 21, 22}, {"GraphicsLabel1", 24, 23}};
+constexpr Caption kShadowCaptions[] = {{"ShadowLabel0", 25, 26}, {"ShadowLabel1", 28, 27}};
+constexpr Caption kSceneCaptions[] = {
+    {"SceneLabel0", 29, 30}, {"SceneLabel1", 32, 31}, {"SceneLabel2", 137, 136}};
+
 constexpr Row kRows[] = {
-    {"GraphicsToggleList",
-     kGraphicsPrefKey,
-     [](int level) { Scenery::SetPostEffect(level == 1); },
-     {{21, 22}, {24, 23}}},
-    {"ShadowToggleList",
-     kShadowPrefKey,
-     [](int level) { Scenery::SetShadow(level == 1); },
-     {{25, 26}, {28, 27}}},
-    {"SceneToggleList", kScenePrefKey, Scenery::SetScene, {{29, 30}, {32, 31}, {137, 136}}},
+    {"GraphicsToggleList", kGraphicsPrefKey, [](int level) { Scenery::SetPostEffect(level == 1); },
+     kGraphicsCaptions},
+    {"ShadowToggleList", kShadowPrefKey, [](int level) { Scenery::SetShadow(level == 1); }, kShadowCaptions},
+    {"SceneToggleList", kScenePrefKey, Scenery::SetScene, kSceneCaptions},
 };
 
 const Row& RowOf(AiGraphView::Setting setting) { return kRows[static_cast<int>(setting)]; }
@@ -108,10 +115,8 @@ void AiGraphView::Test(Setting setting, int level) {
 void AiGraphView::Set(Setting setting, int level) {
   const Row& row = RowOf(setting);
   PlayerUtility::SetInt(row.key, level);
-  for (int caption = 0;
-       const Handle<SetViewToggle>& toggle : SetViewToggle::Row(Object().Require(row.list))) {
-    const auto [plain, chosen] = row.captions[caption];
-    RequireNamed<Label>(toggle->Object(), "Label").SetText(LanguageStr(caption++ == level ? chosen : plain));
+  for (int caption = 0; const auto& [label, plain, chosen] : row.captions) {
+    RequireNamed<Label>(Object(), label).SetText(LanguageStr(caption++ == level ? chosen : plain));
   }
   Test(setting, PlayerUtility::GetInt(row.key, level));
 }

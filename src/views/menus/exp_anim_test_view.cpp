@@ -55,7 +55,10 @@ void ExpAnimTestView::BeginShowView(const ViewArgs& args) {
   GlideTo(kPresets[0]);
   for (const auto& [input, key] : kInputs)
     RequireNamed<TextInput>(Object(), input).SetText(PlayerUtility::GetString(key));
-  CharacterManager::instance()->SetGaze(false, false);
+  // Whoever opens the page has built the coach, unless it is opened from a script.
+  CharacterManager& coach = *CharacterManager::instance();
+  if (!coach.character) coach.GenerateFrontCoach();
+  coach.SetGaze(false, false);
 }
 
 void ExpAnimTestView::HideView() {

@@ -1,6 +1,5 @@
 #include "views/menus/set_view_toggle.h"
 
-#include "engine/scene/named.h"
 #include "engine/ui/label.h"
 
 namespace velmo {
@@ -11,7 +10,7 @@ void SetViewToggle::Paint(const SceneObject& row, int chosenLevel) {
     object.Require("Yellow").SetActive(level == chosenLevel);
     object.Require("Blue").SetActive(level < chosenLevel);
     object.Require("Grey").SetActive(level > chosenLevel);
-    RequireNamed<Label>(object, "Label").color = level == chosenLevel ? ParseColor("#231A10") : kWhite;
+    object.GetBelow<Label>()->color = level == chosenLevel ? ParseColor("#231A10") : kWhite;
     ++level;
   }
 }

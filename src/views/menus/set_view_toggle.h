@@ -10,7 +10,8 @@ class SetViewToggle : public Component {
   static std::vector<Handle<SetViewToggle>> Row(const SceneObject& row) {
     return row.GetAllBelow<SetViewToggle>();
   }
-  // The chosen level shows its child "Yellow", those below it "Blue" and those above it "Grey".
+  // The chosen level shows its child "Yellow", those below it "Blue" and those above it "Grey"; the chosen
+  // one's label is dark on its light card.
   static void Paint(const SceneObject& row, int chosenLevel);
 };
 

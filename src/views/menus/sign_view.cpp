@@ -86,6 +86,12 @@ void SignView::SignBarInitData() {
   }
 }
 
+void SignView::OnSignBar(const SceneObject& bar) const {
+  for (const auto& [card, day] : m_bars) {
+    if (&card.Object() == &bar) Debuger::Log("签到条第{0}天", day);
+  }
+}
+
 void SignView::OnSignBtn(int day) {
   Debuger::Log("签到第{0}天", day);
   NetMgr::LogicHttp().HttpReqSeavenDay([this](const SignInInfo& info) { OnSigned(info); });

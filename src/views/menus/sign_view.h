@@ -11,6 +11,9 @@ struct SignInInfo;
 // the bars show what it last said.
 class SignView : public ViewBase {
  public:
+  // Notes a bar's day in the debug log.
+  void OnSignBar(const SceneObject& bar) const;
+
  private:
   struct SignBar {
     Card card;

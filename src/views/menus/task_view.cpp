@@ -1,15 +1,19 @@
 #include "views/menus/task_view.h"
 
 #include "character/assembly/character_manager.h"
+#include "core/debuger.h"
 #include "core/player_utility.h"
 #include "core/sound/sounds.h"
 #include "core/text/localization_mgr.h"
+#include "data/config/clothes.h"
 #include "data/config/small_tables.h"
 #include "data/config/texts.h"
 #include "data/player/day_key.h"
+#include "data/player/possessions.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "online/platform/ads_mgr.h"
+#include "views/common/coach_choice.h"
 #include "views/common/currency.h"
 #include "views/common/network_time.h"
 #include "views/common/toast.h"
@@ -52,6 +56,8 @@ void TaskView::CreatTaskBar() {
 
 void TaskView::BeginShowView(const ViewArgs& args) {
   MenuPage::BeginShowView(args);
+  const int coachId = kFrontMode.UsingCoachId();
+  Debuger::Log("任务界面 教练{0} 服装{1}", coachId, WornClothes(coachId).id);
   for (const TaskBar& bar : m_bars) bar.card.Object().SetActive(false);
   Object().Require("LoadingTaskLabel").SetActive(true);
   TaskBarListInitData();
