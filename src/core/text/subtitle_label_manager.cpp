@@ -62,8 +62,7 @@ void SubtitleLabelManager::PlaySubtitle(const std::string& path, float seconds) 
 
   StopAllRoutines();
   PlayText(Unescape(*text));
-  const float milliseconds =
-      std::ceil(seconds * 1000 + kLingerMilliseconds);  // whole ones, as the timer counts
+  const float milliseconds = std::ceil(seconds * 1000 + kLingerMilliseconds);  // the timer counts whole ones
   After(RealSeconds(milliseconds / 1000.0), [this] { HideLabel(); });
 }
 
