@@ -16,6 +16,11 @@ class AnimationCtrl : public Component {
 
   // Its own clip, with the wrap mode and the way of keeping time that were last used.
   void Play() { Play(clipName, m_ignoreTimeScale, wrapMode); }
+  void Play(bool ignoreTimeScale) { Play(clipName, ignoreTimeScale); }
+  void Play(bool ignoreTimeScale, WrapMode mode) { Play(clipName, ignoreTimeScale, mode); }
+  void Play(bool ignoreTimeScale, std::function<void()> onComplete) {
+    Play(clipName, ignoreTimeScale, std::move(onComplete));
+  }
   // Activates the object, and whatever hides it, first.
   void Play(const std::string& name, bool ignoreTimeScale, std::function<void()> onComplete = {});
   void Play(const std::string& name, bool ignoreTimeScale, WrapMode mode,

@@ -1,6 +1,7 @@
 #include "core/text/subtitle_label_manager.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/debuger.h"
 #include "core/notification.h"
@@ -13,7 +14,7 @@ namespace {
 
 using StringUtility::ReplaceAll;
 
-constexpr float kLingerSeconds = 1;
+constexpr float kLingerMilliseconds = 1000;
 
 struct VoiceLine {
   int voiceSet = 0;
@@ -61,7 +62,8 @@ void SubtitleLabelManager::PlaySubtitle(const std::string& path, float seconds) 
 
   StopAllRoutines();
   PlayText(Unescape(*text));
-  After(RealSeconds(seconds + kLingerSeconds), [this] { HideLabel(); });
+  const float milliseconds = std::ceil(seconds * 1000 + kLingerMilliseconds);  // the timer counts whole ones
+  After(RealSeconds(milliseconds / 1000.0), [this] { HideLabel(); });
 }
 
 }  // namespace velmo
