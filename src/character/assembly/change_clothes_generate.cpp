@@ -1,5 +1,7 @@
 #include "character/assembly/change_clothes_generate.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "character/assembly/character_manager.h"
@@ -58,6 +60,57 @@ SkinnedMeshRenderer& BodyRenderer(SceneObject& root) {
   return root.Children().front()->Add<SkinnedMeshRenderer>();
 }
 
+std::string NameOf(const ClothesInfo::TemplatePtr& model) { return model ? model->Name() : ""; }
+std::string NameOf(const ClothesInfo::MaterialPtr& material) { return material ? material->name : ""; }
+
+std::string JoinNames(const std::vector<ClothesInfo::TemplatePtr>& models) {
+  std::vector<std::string> names;
+  for (const ClothesInfo::TemplatePtr& model : models) {
+    if (model) names.push_back(model->Name());
+  }
+  return fmt::format("{}", fmt::join(names, "|"));
+}
+
+// The file form of what was loaded: a piece that did not load is left out, and a material that fell back is
+// named by what it fell back to.
+ClothesJsonData Selection(const ClothesInfo& costume) {
+  ClothesJsonData description = costume.jsonData;
+  description.elementList = JoinNames(costume.elements);
+  description.skirtList = JoinNames(costume.skirts);
+  description.frontHair = NameOf(costume.frontHair);
+  description.backHair = NameOf(costume.backHair);
+
+  std::vector<std::string> names, parents, types, radii;
+  for (const ClothesInfo::Accessory& accessory : costume.accessories) {
+    names.push_back(NameOf(accessory.model));
+    parents.push_back(accessory.parentName);
+    types.push_back(accessory.springType ? std::to_string(*accessory.springType) : " ");
+    radii.push_back(fmt::format("{}", accessory.extraRadius));
+  }
+  description.acsList = fmt::format("{}", fmt::join(names, "|"));
+  description.acsParentNameList = fmt::format("{}", fmt::join(parents, "|"));
+  description.acsBoneTypeList = fmt::format("{}", fmt::join(types, "|"));
+  description.acsBoneRadiusList = fmt::format("{}", fmt::join(radii, "|"));
+
+  const auto materialOn = [&](std::string_view mesh) {
+    for (const auto& [name, material] : costume.headMaterials) {
+      if (name == mesh) return NameOf(material);
+    }
+    return std::string();
+  };
+  description.headMaterial = materialOn("cf_O_face");
+  description.eyeMaterial = materialOn("cf_Ohitomi_L02");
+  description.eyeMaterial_R = materialOn("cf_Ohitomi_R02");
+  description.OhitomiMaterial = materialOn("cf_Ohitomi_L");
+  description.eyelineMaterial = materialOn("cf_O_eyeline");
+  description.eyelineLowMaterial = materialOn("cf_O_eyeline_low");
+  description.mayugeMaterial = materialOn("cf_O_mayuge");
+  description.bodyMaterial = NameOf(costume.bodyMaterial);
+  description.bone = NameOf(costume.bone);
+  description.body = NameOf(costume.body);
+  return description;
+}
+
 }  // namespace
 
 void ChangeClothesGenerate::Describe(FieldList& fields) { fields.Add("head", head); }
@@ -90,10 +143,7 @@ void ChangeClothesGenerate::Select(const std::string& name, ClothesInfo costume)
 }
 
 void ChangeClothesGenerate::SaveJson() const {
-  ClothesJsonData description = m_costume.jsonData;
-  if (m_costume.bone) description.bone = m_costume.bone->Name();
-  if (m_costume.body) description.body = m_costume.body->Name();
-  ReplaceFile(ClothesMgr::ReadJsonPath(clothesName), description.ToText());
+  ReplaceFile(ClothesMgr::ReadJsonPath(clothesName), Selection(m_costume).ToText());
   Log::Info("服装信息保存成功");
 }
 

@@ -61,13 +61,14 @@ void EyeMotion3D::AutoLinkEyes() {
 
 void EyeMotion3D::AutoLinkCustomShapes(bool excludeEyeShapes, Handle<VelmoBlendShapeLipSync3D> lipSync) {
   std::vector<int> taken;
-  // Indexes that are all alike have never been linked.
-  if (excludeEyeShapes && lookUpIndex != lookDownIndex) {
+  // An index that others share has never been linked.
+  const int looks[] = {lookDownIndex, lookLeftIndex, lookRightIndex, blinkIndex};
+  if (excludeEyeShapes && !std::ranges::count(looks, lookUpIndex)) {
     if (lookSkinIndex == CustomSkinIndex) taken = {lookUpIndex, lookDownIndex, lookLeftIndex, lookRightIndex};
     if (blinkSkinIndex == CustomSkinIndex) taken.push_back(blinkIndex);
   }
   if (lipSync && lipSync->skinnedMeshRenderer == Skin(CustomSkinIndex) &&
-      lipSync->saySmallIndex != lipSync->sayMediumIndex)
+      lipSync->saySmallIndex != lipSync->sayMediumIndex && lipSync->saySmallIndex != lipSync->sayLargeIndex)
     taken.insert(taken.end(), {lipSync->saySmallIndex, lipSync->sayMediumIndex, lipSync->sayLargeIndex});
 
   customShapes.clear();

@@ -60,6 +60,7 @@ void VelmoVowelsLipSyncAdvanced::InitializeRecognizer() {
   const bool needsMesh =
       targetType != ETargetType::SequenceFrame && targetType != ETargetType::ExpressionControlMouth;
   if (needsMesh && !targetBlendShapeObject) return;
+  amplitudeThreshold = std::max(amplitudeThreshold, 0.0f);
   moveTowardsSpeed = std::clamp(moveTowardsSpeed, 5.0f, 25.0f);
   m_channels.clear();
   for (const std::string& name :

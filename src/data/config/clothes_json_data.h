@@ -13,9 +13,8 @@ struct ClothesJsonData {
   std::string frontHair, backHair;
   std::string dressJoint;  // suffix of the skirt joint at which the root spring bone stops
 
-  // Parallel lists: each accessory's template, its bone, the index of the spring bone whose colliders it
-  // shares
-  // (" " for none), and what it adds to that one's radius.
+  // Parallel lists: each accessory's template, its bone, the index of the spring bone on "cf_j_root" whose
+  // colliders it shares (" " for none), and what it adds to that one's radius.
   std::string acsList, acsParentNameList, acsBoneTypeList, acsBoneRadiusList;
 
   // Below "Material/".

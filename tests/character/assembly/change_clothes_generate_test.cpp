@@ -7,6 +7,7 @@
 #include "core/player_utility.h"
 #include "core/preference_keys.h"
 #include "data/config/clothes.h"
+#include "data/config/clothes_json_data.h"
 #include "engine/animation/spring_bone.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/template.h"
@@ -187,6 +188,39 @@ TEST_F(CoachAssembly, ACostumeWithNothingToTakeOffIsWornDressedByEveryBuilder) {
       EXPECT_EQ(PlayerUtility::GetInt(kKeyClothesState(wanted.clothes)), wanted.stateAfter);
     }
   }
+}
+
+TEST_F(CoachAssembly, SavingWritesWhatWasLoadedInTheFileForm) {
+  std::string costume = kWithAccessories;
+  costume.replace(costume.find("Anna_2_Trainers|"), 16, "Slippers|");
+  costume.replace(costume.find("Face_Anna"), 9, "Face_Nobody");
+  WriteDataFile("Anna_9.json", costume);
+  Dress("Anna_9");
+  TakeErrors();
+
+  Coach().ccg->clothesName = "Anna_7";
+  Coach().ccg->SaveJson();
+  const ClothesJsonData saved = ClothesJsonData::Parse(ReadFile(DataPath("Anna_7.json")).value_or(""));
+  EXPECT_EQ(saved.elementList, "Anna_2_CrewSocks|Anna_2_BikeShorts|Anna_2_Polo|Anna_2_Wristbands");
+  EXPECT_EQ(saved.skirtList, "Anna_2_PleatedSkirt");
+  EXPECT_EQ(saved.frontHair, "HairFront_Anna");
+  EXPECT_EQ(saved.headMaterial, "cf_m_face_00");
+  EXPECT_EQ(saved.eyeMaterial_R, "Iris_Anna");
+  EXPECT_EQ(saved.OhitomiMaterial, "cw_t_sirome");
+  EXPECT_EQ(saved.bodyMaterial, "Skin_Anna");
+  EXPECT_EQ(saved.dressJoint, "3");
+  EXPECT_EQ(saved.acsList, "HairBack_LinYue|HairBack_Sunny");
+  EXPECT_EQ(saved.acsParentNameList, "cf_j_spine03|cf_j_head");
+  EXPECT_EQ(saved.acsBoneTypeList, " |0");
+  EXPECT_EQ(saved.acsBoneRadiusList, "0|0.01");
+  EXPECT_EQ(saved.bone, "Base_Tpose");
+  EXPECT_EQ(saved.body, "Anna_2");
+
+  // And it dresses the coach as the costume that it was saved from.
+  const std::size_t pieces = Body().mesh->subMeshes.size();
+  Dress("Anna_1");
+  Dress("Anna_7");
+  EXPECT_EQ(Body().mesh->subMeshes.size(), pieces);
 }
 
 }  // namespace

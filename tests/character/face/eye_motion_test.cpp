@@ -1,12 +1,17 @@
 #include "character/face/eye_motion.h"
 
+#include "character/component_types.h"
+#include "character/face/amplitude_lip_sync.h"
 #include "character/shipped_coach.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/template.h"
 
 namespace velmo {
 namespace {
 
+using testing::ElementsAre;
 using testing::Eq;
+using testing::Field;
 using testing::Gt;
 using testing::Pointwise;
 
@@ -69,6 +74,50 @@ TEST_F(CoachEyes, WithoutATargetTheyComeBackToTheMiddle) {
   eyes->lookTarget = {};
   RunSeconds(1);
   EXPECT_LT(eyes->lookAmount.lookRight + eyes->lookAmount.lookUp, 1);
+}
+
+// A face whose shapes are named as an artist would name them.
+class EyeMotionLinks : public EngineTest {
+ protected:
+  EyeMotionLinks() : EngineTest(Store::Own) {
+    AddCharacterComponents(Service<ComponentTypes>());
+    SceneObject& face = Build(R"({"SkinnedMeshRenderer": {}})");
+    const std::shared_ptr<Mesh> mesh = Mesh::Quad();
+    mesh->blendShapes = {{"Smile"}, {"LookUp"},   {"lookDown"},  {"LookLeft"}, {"LookRight"},
+                         {"Blink"}, {"saySmall"}, {"sayMedium"}, {"sayLarge"}, {"Frown"}};
+    face.Get<SkinnedMeshRenderer>()->mesh = mesh;
+    eyes = face.Add<EyeMotion3D>();
+    lipSync = face.Add<VelmoBlendShapeLipSync3D>();
+  }
+
+  std::vector<std::string> CustomShapeNames() const {
+    std::vector<std::string> names;
+    for (const EyeMotionCustomShape& shape : eyes->customShapes) names.push_back(shape.shapeName);
+    return names;
+  }
+
+  Handle<EyeMotion3D> eyes;
+  Handle<VelmoBlendShapeLipSync3D> lipSync;
+};
+
+TEST_F(EyeMotionLinks, CustomShapesLeaveOutTheEyesAndTheMouthOnceThoseAreLinked) {
+  eyes->AutoLinkEyes();
+  EXPECT_THAT(std::vector({eyes->lookUpIndex, eyes->lookDownIndex, eyes->lookLeftIndex, eyes->lookRightIndex,
+                           eyes->blinkIndex}),
+              ElementsAre(1, 2, 3, 4, 5));
+
+  // The lip sync has not found its shapes yet, so they are all 0 and say nothing.
+  eyes->AutoLinkCustomShapes(true, lipSync);
+  EXPECT_THAT(CustomShapeNames(), ElementsAre("Smile", "saySmall", "sayMedium", "sayLarge", "Frown"));
+
+  lipSync->AutoLinkMouth();
+  eyes->AutoLinkCustomShapes(true, lipSync);
+  EXPECT_THAT(CustomShapeNames(), ElementsAre("Smile", "Frown"));
+  EXPECT_THAT(eyes->customShapes, ElementsAre(Field(&EyeMotionCustomShape::shapeIndex, 0),
+                                              Field(&EyeMotionCustomShape::shapeIndex, 9)));
+
+  eyes->AutoLinkCustomShapes(false, {});
+  EXPECT_EQ(eyes->customShapes.size(), 10u);
 }
 
 }  // namespace
