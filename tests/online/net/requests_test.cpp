@@ -95,6 +95,24 @@ TEST_F(Requests, EachKindOfReplyHasItsOutcome) {
   EXPECT_EQ(serverComplaints, 1);
 }
 
+// The line is every header of the last login reply; a login that gets no reply leaves it.
+TEST_F(Requests, ALoginReplyReplacesTheCookieLineAndAFailedLoginLeavesIt) {
+  EXPECT_EQ(HttpClient::SelfCookie(), "");
+  const std::string refusal = WriteReply(RetLogin{.State = 3, .Token = "", .LogicSvrUrl = "", .Url = ""});
+  for (const char* type : {"text/first", "text/second"}) {
+    between.Answer(ReqLogin::kCmd, {.body = refusal, .contentType = type});
+    EXPECT_EQ(LogIn("ann"), 3);
+    EXPECT_THAT(HttpClient::SelfCookie(), HasSubstr(EscapeUrl(type)));
+  }
+  between.Break(ReqLogin::kCmd);
+  EXPECT_EQ(LogIn("ann"), std::nullopt);
+  EXPECT_THAT(HttpClient::SelfCookie(), HasSubstr(EscapeUrl("text/second")));
+  between.Mend();
+  EXPECT_EQ(LogIn("ann", "no such"), 4);
+  EXPECT_THAT(HttpClient::SelfCookie(), Not(HasSubstr("text")));
+  EXPECT_EQ(between.Count(ReqLogin::kCmd), 4);
+}
+
 TEST_F(Requests, AnUnansweredRequestRefusesItsRepeatAndTimesOut) {
   std::vector<HttpSendCode> outcomes;
   between.Hold(ReqNotice::kCmd);
