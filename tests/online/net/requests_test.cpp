@@ -163,6 +163,39 @@ TEST_F(Requests, TheCacheTreatsAFailureByItsPolicy) {
   }
 }
 
+TEST_F(Requests, TheCacheSendsTheNewestFirstAndThoseWaitingAfterIt) {
+  using enum HandleSendFailType;
+  Enter("ann");
+  std::string order;
+  const auto send = [&](auto request, char name) {
+    NetMgr::LogicHttp().HttpSendCache({request, [&order, name](auto*) { order += name; }}, WaitNextSend);
+  };
+  between.Break(ReqArchive::kCmd);
+  between.Break(ReqGetReward::kCmd);
+  send(ReqArchive{}, 'A');
+  send(ReqGetReward{"none"}, 'B');
+  RunSeconds(2);
+  EXPECT_EQ(order, "");
+  between.Mend();
+  send(ReqSeavenDay{kSignStartTime}, 'C');
+  RunSeconds(1);
+  EXPECT_EQ(order, "CBA");
+}
+
+// The cache lets the refused one go, so that no later heartbeat sends it after all.
+TEST_F(Requests, ASecondDownloadWhileTheFirstIsOutIsRefusedAndForgotten) {
+  Enter("ann");
+  int replies = 0;
+  between.Hold(ReqArchive::kCmd);
+  for (int i = 0; i < 2; ++i) NetMgr::LogicHttp().HttpReqArchive([&](const HttpInfo&) { ++replies; });
+  RunUntilHeld();
+  between.Release();
+  RunSeconds(25);
+  EXPECT_EQ(replies, 1);
+  EXPECT_EQ(between.Count(ReqArchive::kCmd), 1);
+  EXPECT_GE(between.Count(ReqHeartBeat::kCmd), 3);
+}
+
 TEST_F(Requests, AFalteringHeartLogsInAgainAndAStoppedOneSendsNothing) {
   Enter("ann");
   NetMgr::LogicHttp().heart.SetParam(15, 60);
