@@ -109,7 +109,7 @@ TEST_F(Requests, ALoginReplyReplacesTheCookieLineAndAFailedLoginLeavesIt) {
   EXPECT_THAT(HttpClient::SelfCookie(), HasSubstr(EscapeUrl("text/second")));
   between.Mend();
   EXPECT_EQ(LogIn("ann", "no such"), 4);
-  EXPECT_THAT(HttpClient::SelfCookie(), Not(HasSubstr("text")));
+  EXPECT_THAT(HttpClient::SelfCookie(), Not(HasSubstr("second")));
   EXPECT_EQ(between.Count(ReqLogin::kCmd), 4);
 }
 
