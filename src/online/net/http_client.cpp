@@ -78,8 +78,11 @@ Routine HttpClient::Exchange(Destination destination, HttpCall call) {
   ReleaseKey();  // a handler may ask the same again
   Guarded([&] {
     if (!transfer.ErrorText().empty()) return OnTransportError(destination.url, call, transfer.ErrorText());
-    if (call.cmd == Cmd::PROTOCOL_ReqLogin)
-      shared.cookie = OndraCookies::GetCookieRequestHeader(transfer.ResponseHeaders());
+    if (call.cmd == Cmd::PROTOCOL_ReqLogin) {
+      // A reply without headers leaves the last login's line.
+      if (const WebRequest::Headers headers = transfer.ResponseHeaders(); !headers.empty())
+        shared.cookie = OndraCookies::GetCookieRequestHeader(headers);
+    }
     if (transfer.Body().size() == ReplyFrame::kHeaderSize) {
       if (call.scrambled) {
         Log::Info("---OnResult{}", key);

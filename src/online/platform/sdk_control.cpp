@@ -63,7 +63,8 @@ void ASdkControl::OnLoginToServer(const LoginInfo& info, ResultCallback uiEvent)
 void ASdkControl::OnEnterGameServer(const LoginInfo& info, ResultCallback uiEvent) {
   Debuger::Log("登录用户服务器成功 ");
   NetworkUpdater& net = *NetworkUpdater::instance();
-  net.HttpReqEnterServer(*net.RoleData, [this, info, uiEvent = std::move(uiEvent)](const HttpInfo& result) {
+  net.HttpReqEnterServer(net.RoleData.value(), [this, info,
+                                                uiEvent = std::move(uiEvent)](const HttpInfo& result) {
     if (result.State != 0) {
       Tell(uiEvent, result.State);
       return OnLoginFail(info);

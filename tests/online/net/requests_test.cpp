@@ -95,6 +95,24 @@ TEST_F(Requests, EachKindOfReplyHasItsOutcome) {
   EXPECT_EQ(serverComplaints, 1);
 }
 
+// The line is every header of the last login reply; a login that gets no reply leaves it.
+TEST_F(Requests, ALoginReplyReplacesTheCookieLineAndAFailedLoginLeavesIt) {
+  EXPECT_EQ(HttpClient::SelfCookie(), "");
+  const std::string refusal = WriteReply(RetLogin{.State = 3, .Token = "", .LogicSvrUrl = "", .Url = ""});
+  for (const char* type : {"text/first", "text/second"}) {
+    between.Answer(ReqLogin::kCmd, {.body = refusal, .contentType = type});
+    EXPECT_EQ(LogIn("ann"), 3);
+    EXPECT_THAT(HttpClient::SelfCookie(), HasSubstr(EscapeUrl(type)));
+  }
+  between.Break(ReqLogin::kCmd);
+  EXPECT_EQ(LogIn("ann"), std::nullopt);
+  EXPECT_THAT(HttpClient::SelfCookie(), HasSubstr(EscapeUrl("text/second")));
+  between.Mend();
+  EXPECT_EQ(LogIn("ann", "no such"), 4);
+  EXPECT_THAT(HttpClient::SelfCookie(), Not(HasSubstr("second")));
+  EXPECT_EQ(between.Count(ReqLogin::kCmd), 4);
+}
+
 TEST_F(Requests, AnUnansweredRequestRefusesItsRepeatAndTimesOut) {
   std::vector<HttpSendCode> outcomes;
   between.Hold(ReqNotice::kCmd);
@@ -143,6 +161,39 @@ TEST_F(Requests, TheCacheTreatsAFailureByItsPolicy) {
     RunSeconds(10);
     EXPECT_EQ(replies, later);
   }
+}
+
+TEST_F(Requests, TheCacheSendsTheNewestFirstAndThoseWaitingAfterIt) {
+  using enum HandleSendFailType;
+  Enter("ann");
+  std::string order;
+  const auto send = [&](auto request, char name) {
+    NetMgr::LogicHttp().HttpSendCache({request, [&order, name](auto*) { order += name; }}, WaitNextSend);
+  };
+  between.Break(ReqArchive::kCmd);
+  between.Break(ReqGetReward::kCmd);
+  send(ReqArchive{}, 'A');
+  send(ReqGetReward{"none"}, 'B');
+  RunSeconds(2);
+  EXPECT_EQ(order, "");
+  between.Mend();
+  send(ReqSeavenDay{kSignStartTime}, 'C');
+  RunSeconds(1);
+  EXPECT_EQ(order, "CBA");
+}
+
+// The cache lets the refused one go, so that no later heartbeat sends it after all.
+TEST_F(Requests, ASecondDownloadWhileTheFirstIsOutIsRefusedAndForgotten) {
+  Enter("ann");
+  int replies = 0;
+  between.Hold(ReqArchive::kCmd);
+  for (int i = 0; i < 2; ++i) NetMgr::LogicHttp().HttpReqArchive([&](const HttpInfo&) { ++replies; });
+  RunUntilHeld();
+  between.Release();
+  RunSeconds(25);
+  EXPECT_EQ(replies, 1);
+  EXPECT_EQ(between.Count(ReqArchive::kCmd), 1);
+  EXPECT_GE(between.Count(ReqHeartBeat::kCmd), 3);
 }
 
 TEST_F(Requests, AFalteringHeartLogsInAgainAndAStoppedOneSendsNothing) {
