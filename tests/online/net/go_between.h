@@ -31,6 +31,7 @@ class GoBetween {
           };
           const std::scoped_lock lock(m_mutex);
           ++m_counts[frame->cmd];
+          m_bodies[frame->cmd] = frame->body;
           if (m_answers.contains(frame->cmd)) return respond(m_answers[frame->cmd]);
           if (m_holding != frame->cmd) return pass();
           m_holding.reset();
@@ -67,6 +68,13 @@ class GoBetween {
     std::exchange(m_held, {})();
   }
 
+  // The last such request that has come, or an empty one.
+  template <class Message>
+  Message Last() {
+    const std::scoped_lock lock(m_mutex);
+    return UserCmd::Deserialize<Message>(m_bodies[Message::kCmd]);
+  }
+
   // How many such requests have come.
   int Count(Cmd cmd) {
     const std::scoped_lock lock(m_mutex);
@@ -77,6 +85,7 @@ class GoBetween {
   server::HttpListener m_listener{"127.0.0.1:0", 1};
   std::mutex m_mutex;
   std::map<Cmd, int> m_counts;
+  std::map<Cmd, std::string> m_bodies;
   std::map<Cmd, server::HttpResponse> m_answers;
   std::optional<Cmd> m_holding;
   std::function<void()> m_held;

@@ -58,6 +58,29 @@ TEST_F(Requests, TheWholeRoadFromTheNoticeToASignIn) {
   EXPECT_THAT(log.Take(LogLevel::Info), Each(Not(AnyOf(HasSubstr("sesame"), HasSubstr(net->Token)))));
 }
 
+TEST_F(Requests, TheServersAreToldTheChannelTheVersionAndTheStartOfTheSignIn) {
+  Service<NetSettings>().spId = 7;
+  net->HttpReqNotice([](int, const std::string&) {});
+  net->HttpReqVersionInfo([] {});
+  RunSeconds(0.5);
+  EXPECT_EQ(Await<int>([&](auto done) { net->HttpReqRegisterUser("robert", "open sesame", "", 0, done); }),
+            0);
+  ASSERT_EQ(LogIn("robert", "open sesame"), 0);
+  ASSERT_TRUE(SignIn());
+
+  EXPECT_EQ(between.Last<ReqNotice>().SpId, 7);
+  EXPECT_EQ(between.Last<ReqVersionInfo>().SpId, 7);
+  const ReqRegisterUser registration = between.Last<ReqRegisterUser>();
+  EXPECT_EQ(registration.SpId, 7);
+  EXPECT_EQ(registration.Version, 20240503);
+  const ReqLogin login = between.Last<ReqLogin>();
+  EXPECT_EQ(login.SpId, 7);
+  EXPECT_EQ(login.Version, 20240503);
+  EXPECT_EQ(login.Sex, 1);
+  EXPECT_EQ(login.HeadUrl, "velmo");
+  EXPECT_EQ(between.Last<ReqSeavenDay>().SignStartTime, 1'643'040'000);
+}
+
 TEST_F(Requests, ALoginEndsSilentlyWhenANewerGameIsDemanded) {
   between.Answer(ReqLogin::kCmd, {.body = WriteReply(RetLogin{.UserId = 5,
                                                               .Token = "t",
