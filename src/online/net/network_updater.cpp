@@ -168,10 +168,8 @@ NetLoginHttp& NetworkUpdater::LoginConnection() const {
   return login;
 }
 
-void NetworkUpdater::EndSession() {
-  NetMgr::Instance().Clear();
-  StopAllRoutines();
-}
+// The routines that others run here, such as the chat-group file's download, go on.
+void NetworkUpdater::EndSession() { NetMgr::Instance().Clear(); }
 
 void NetworkUpdater::TakeVersion(int latest, const Text& url) {
   IsNeedUpgradeNewVersion = latest > Protocol::kClientVersion;

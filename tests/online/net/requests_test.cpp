@@ -11,6 +11,7 @@ using PlayerUtility::GetInt;
 using Requests = ClientTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 TEST_F(Requests, TheWholeRoadFromTheNoticeToASignIn) {
@@ -79,6 +80,20 @@ TEST_F(Requests, TheServersAreToldTheChannelTheVersionAndTheStartOfTheSignIn) {
   EXPECT_EQ(login.Sex, 1);
   EXPECT_EQ(login.HeadUrl, "velmo");
   EXPECT_EQ(between.Last<ReqSeavenDay>().SignStartTime, 1'643'040'000);
+}
+
+TEST_F(Requests, TheChatGroupFileIsAskedForUntilItComesEvenAcrossALogin) {
+  between.BreakFile();
+  net->HttpReqVersionInfo([] {});
+  RunSeconds(0.5);
+  EXPECT_EQ(Await<int>([&](auto done) { net->HttpReqRegisterUser("robert", "open sesame", "", 0, done); }),
+            0);
+  ASSERT_EQ(LogIn("robert", "open sesame"), 0);
+  EXPECT_THAT(PlayerDataManager::Instance().qqInfoDic, IsEmpty());
+
+  between.Mend();
+  RunSeconds(0.5);
+  EXPECT_THAT(PlayerDataManager::Instance().qqInfoDic, ElementsAre(QQInfo{"a link", 1}));
 }
 
 TEST_F(Requests, ALoginEndsSilentlyWhenANewerGameIsDemanded) {
