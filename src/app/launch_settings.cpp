@@ -64,6 +64,8 @@ void AddServerOptions(CLI::App& app, LaunchSettings& settings) {
   addAddress("--statistics-url", settings.net.statisticsUrl, "Where a developer's traffic counts go");
   app.add_option("--initial-token", settings.net.initialToken,
                  "What the login server is shown before a login");
+  app.add_option("--sp-id", settings.net.spId, "The distribution channel that the login server is told")
+      ->capture_default_str();
 }
 
 // The identifiers and keys of the outside services, which the local stand-ins take in their place.

@@ -5,6 +5,15 @@
 #include "engine/engine.h"
 
 namespace velmo {
+namespace {
+
+// What a file says after its byte-order mark.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  return text;
+}
+
+}  // namespace
 
 std::string ClothesMgr::ReadJsonPath(const std::string& clothesName) {
   return Engine::Current().Settings().dataFolder + "/" + clothesName + ".json";
@@ -15,7 +24,7 @@ std::shared_ptr<const ClothesJsonData> ClothesMgr::Load(const std::string& cloth
 
   const std::string path = ReadJsonPath(clothesName);
   const std::string text = ReadFile(path).value_or("");
-  if (text.empty()) {
+  if (WithoutByteOrderMark(text).empty()) {
     Log::Error("不存在json文件,路径Path={}", path);
     return nullptr;
   }

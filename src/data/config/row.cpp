@@ -1,5 +1,7 @@
 #include "data/config/row.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/log.h"
 #include "engine/base/type_name.h"
 
@@ -18,6 +20,12 @@ void ConfigDataBase::LogFault(const std::type_info& row, Fault fault) const {
     case Fault::RepeatedOrder:
       return Log::Error("{}含有多个相同order={}", TypeName(row), order);
   }
+}
+
+bool ConfigDataBase::CheckKey(const std::type_info& row, const Json& element, const char* column) {
+  const bool found = element.is_object() && element.contains(column);
+  if (!found) Log::Error("{} dont has key : {}", TypeName(row), column);
+  return found;
 }
 
 }  // namespace velmo

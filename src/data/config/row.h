@@ -24,6 +24,8 @@ struct ConfigDataBase {
 
   void ParseBase(RowReader& reader);
   void LogFault(const std::type_info& row, Fault fault) const;
+  // Logs a column that the element lacks.
+  static bool CheckKey(const std::type_info& row, const Json& element, const char* column);
 };
 
 // Gives a row type its table, which is empty until ConfigManager has loaded it. References to rows last as
@@ -40,6 +42,13 @@ struct ConfigRow : ConfigDataBase {
   static const Row* Find(int id) { return id_Dic().Find(id); }
   // For the language switch and the camera-point editor; nobody else changes a row.
   static Row& Edit(int id) { return const_cast<Row&>(Get(id)); }
+
+  // Whether the element has both columns that rows are filed by, logging each that it lacks. The loader
+  // need not ask first: reading a row without them fails.
+  static bool CheckKeys(const Json& element) {
+    const bool hasId = CheckKey(typeid(Row), element, "id");
+    return CheckKey(typeid(Row), element, "type") && hasId;
+  }
 
   // Reads one more row and files it, even if some of its cells are ill-formed.
   static const Row& Add(RowReader& reader) {

@@ -34,7 +34,8 @@ struct ReqVersionInfo {
 
 struct RetLogin {
   static constexpr Cmd kCmd = Cmd::PROTOCOL_RetLogin;
-  int State = 0;  // 2 maintenance, 3 refused, 4 no such account, 5 password too short, 6 wrong password
+  // 2 maintenance, 3 wrong account details, 4 no such account, 5 password too short, 6 wrong password
+  int State = 0;
   int UserId = 0;
   RequiredText<"Token"> Token;
   RequiredText<"LogicSvrUrl"> LogicSvrUrl;

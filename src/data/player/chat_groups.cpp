@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "core/utility/string_utility.h"
 #include "engine/base/json.h"
@@ -22,6 +23,18 @@ std::optional<QQInfo> ParseEntry(std::string_view entry) {
   return group;
 }
 
+// A whole number that an int holds.
+template <class Whole>
+std::optional<int> Narrowed(Whole number) {
+  return std::in_range<int>(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
+}
+
+std::optional<int> WidthOf(const Json& weight) {
+  if (weight.is_number_unsigned()) return Narrowed(weight.get<std::uint64_t>());
+  if (weight.is_number_integer()) return Narrowed(weight.get<std::int64_t>());
+  return {};
+}
+
 }  // namespace
 
 ChatGroups GetQQInofs(std::string_view text) {
@@ -38,8 +51,9 @@ std::optional<ChatGroups> ReadGroupFile(std::string_view json) {
   if (!file.is_object()) return {};
   ChatGroups groups;
   for (const auto& [key, weight] : file.items()) {
-    if (!weight.is_number_integer()) return {};
-    groups.push_back({key, weight.get<int>()});
+    const std::optional<int> width = WidthOf(weight);
+    if (!width) return {};
+    groups.push_back({key, *width});
   }
   return groups;
 }

@@ -64,7 +64,7 @@ void PlayerDataManager::OnRetLogin(const UserCmd::RetLogin& reply) {
   loveInfoDic = GetQQInofs(reply.QqLove.value_or(""));
 }
 
-// Asks until the file arrives, or a login stops the downloader's routines.
+// Asks again at once until the file arrives, whatever the player does meanwhile.
 Routine PlayerDataManager::RequestQQ() {
   while (true) {
     const WebRequest download(link.groupFileUrl);

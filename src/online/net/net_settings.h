@@ -13,6 +13,7 @@ struct NetSettings {
   std::string fileHost;     // of the chat-group file; the login server if empty
   std::string initialToken = Protocol::kDefaultInitialToken;
   std::string statisticsUrl;
+  int spId = 1;  // the distribution channel that every notice, version, login and registration names
 };
 
 // A service too: what the connections need shown or told.

@@ -16,7 +16,7 @@ namespace {
 
 using namespace UserCmd;
 
-constexpr int kSpId = 1;
+int SpId() { return Service<NetSettings>().spId; }
 
 std::string WithControlCharacters(std::string text) {
   using StringUtility::ReplaceAll;
@@ -49,7 +49,7 @@ void NetworkUpdater::OnQuit() {
 }
 
 void NetworkUpdater::HttpReqNotice(std::function<void(int, const std::string&)> callback) {
-  LoginConnection().Ask(ReqNotice{kSpId}, [callback](const RetNotice& reply) {
+  LoginConnection().Ask(ReqNotice{SpId()}, [callback](const RetNotice& reply) {
     callback(reply.NoticeId, WithControlCharacters(reply.Notice.value_or("")));
   });
 }
@@ -62,7 +62,7 @@ void NetworkUpdater::HttpReqVersionInfo(std::function<void()> completed) {
     }
     completed();
   };
-  LoginConnection().HttpSend({ReqVersionInfo{kSpId}, onReply});
+  LoginConnection().HttpSend({ReqVersionInfo{SpId()}, onReply});
 }
 
 void NetworkUpdater::HttpReqRegisterUser(std::string userId, std::string password, std::string phone,
@@ -70,7 +70,7 @@ void NetworkUpdater::HttpReqRegisterUser(std::string userId, std::string passwor
   EndSession();
   ReqRegisterUser request{.Uid = std::move(userId),
                           .Pwd = std::move(password),
-                          .SpId = kSpId,
+                          .SpId = SpId(),
                           .Ua = EscapeUrl(CurrentDeviceModel()),
                           .Version = Protocol::kClientVersion,
                           .PhoneNum = std::move(phone),
@@ -85,7 +85,7 @@ void NetworkUpdater::HttpReqLoginVerify(std::string userId, std::string token, s
   ReqLogin request{.Uid = std::move(userId),
                    .Cdk = std::move(token),
                    .NickName = std::move(nickName),
-                   .SpId = kSpId,
+                   .SpId = SpId(),
                    .Ua = EscapeUrl(CurrentDeviceModel()),
                    .Version = Protocol::kClientVersion,
                    .HeadUrl = "velmo",
@@ -168,10 +168,8 @@ NetLoginHttp& NetworkUpdater::LoginConnection() const {
   return login;
 }
 
-void NetworkUpdater::EndSession() {
-  NetMgr::Instance().Clear();
-  StopAllRoutines();
-}
+// The routines that others run here, such as the chat-group file's download, go on.
+void NetworkUpdater::EndSession() { NetMgr::Instance().Clear(); }
 
 void NetworkUpdater::TakeVersion(int latest, const Text& url) {
   IsNeedUpgradeNewVersion = latest > Protocol::kClientVersion;

@@ -38,6 +38,9 @@ TEST_F(CostumeFiles, AMissingOrBrokenFileIsLoggedWithItsPathAndTriedAgain) {
   const std::string path = settings.dataFolder + "/Track.json";
   EXPECT_FALSE(clothes.Load("Track"));
   EXPECT_THAT(TakeErrors(), ElementsAre("不存在json文件,路径Path=" + path));
+  Write("Track", "\xEF\xBB\xBF");
+  EXPECT_FALSE(clothes.Load("Track"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("不存在json文件,路径Path=" + path));
 
   for (const char* broken : {"", "{", "[]", R"({"bone": 1})"}) {
     Write("Track", broken);

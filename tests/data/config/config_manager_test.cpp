@@ -1,5 +1,7 @@
 #include "data/config/config_manager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/config/course.h"
 #include "data/config/small_tables.h"
 #include "data/config/subtitle.h"
@@ -107,6 +109,15 @@ TEST_F(ConfigLoading, SubtitlesAreFiledWithoutComplaint) {
   EXPECT_EQ(ConfigDataSubtitle::GetItem(3, "Start")->English, "first");
   EXPECT_EQ(ConfigDataSubtitle::GetItem(0, "12")->Chinese, "十二");
   EXPECT_EQ(ConfigDataSubtitle::GetItem(4, "Start"), nullptr);
+}
+
+TEST_F(ConfigLoading, AKeyCheckLogsEachColumnThatRowsAreFiledByAndIsMissing) {
+  EXPECT_TRUE(ConfigDataTask::CheckKeys(ParseJson(R"({"id": 1, "type": null})")));
+  EXPECT_FALSE(ConfigDataTask::CheckKeys(ParseJson(R"({"type": 1})")));
+  EXPECT_FALSE(ConfigDataTask::CheckKeys(ParseJson("7")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("ConfigDataTask dont has key : id", "ConfigDataTask dont has key : id",
+                          "ConfigDataTask dont has key : type"));
 }
 
 TEST_F(ConfigLoading, AMissingTableIsPassedOverAndABrokenOneEndsTheLoad) {

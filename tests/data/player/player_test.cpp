@@ -141,7 +141,10 @@ TEST(ChatGroups, BadAndRepeatedEntriesAreSkipped) {
   EXPECT_THAT(GetQQInofs("a_3|c|d_x|e_1x|f_99999999999|a_4|b_5_more|"),
               ElementsAre(QQInfo{"a", 3}, QQInfo{"b", 5}));
   EXPECT_THAT(ReadGroupFile(R"({"z": 1, "a": 2})").value(), ElementsAre(QQInfo{"z", 1}, QQInfo{"a", 2}));
-  for (const char* file : {"", "[1]", R"({"a": 1, "b": "2"})"}) EXPECT_FALSE(ReadGroupFile(file)) << file;
+  for (const char* file : {"", "[1]", R"({"a": 1, "b": "2"})", R"({"a": 1, "b": 2147483648})",
+                           R"({"a": 18446744073709551615})", R"({"a": 1.5})"}) {
+    EXPECT_FALSE(ReadGroupFile(file)) << file;
+  }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class GoBetween {
     m_listener.Start(
         [this, serverUrl](const server::HttpRequest& request, server::HttpListener::Respond respond) {
           const std::optional<RequestFrame> frame = ReadRequestFrame(request.body);
-          if (!frame) return respond({.body = R"({"a link": 1})"});
+          if (!frame) return respond(FileAnswer());
           const auto pass = [=, cmd = frame->cmd, body = std::string(request.body),
                              number = std::string(request.uploadNumber)] {
             ProtocolClient client(serverUrl);
@@ -31,6 +31,7 @@ class GoBetween {
           };
           const std::scoped_lock lock(m_mutex);
           ++m_counts[frame->cmd];
+          m_bodies[frame->cmd] = frame->body;
           if (m_answers.contains(frame->cmd)) return respond(m_answers[frame->cmd]);
           if (m_holding != frame->cmd) return pass();
           m_holding.reset();
@@ -45,10 +46,16 @@ class GoBetween {
   }
 
   void Break(Cmd cmd) { Answer(cmd, {.status = 500}); }
+  // Fails every request that is no frame, such as the chat-group file's, until it is mended.
+  void BreakFile() {
+    const std::scoped_lock lock(m_mutex);
+    m_fileIsBroken = true;
+  }
 
   void Mend() {
     const std::scoped_lock lock(m_mutex);
     m_answers.clear();
+    m_fileIsBroken = false;
   }
 
   // Keeps the next such request back until it is released.
@@ -67,6 +74,13 @@ class GoBetween {
     std::exchange(m_held, {})();
   }
 
+  // The last such request that has come, or an empty one.
+  template <class Message>
+  Message Last() {
+    const std::scoped_lock lock(m_mutex);
+    return UserCmd::Deserialize<Message>(m_bodies[Message::kCmd]);
+  }
+
   // How many such requests have come.
   int Count(Cmd cmd) {
     const std::scoped_lock lock(m_mutex);
@@ -74,11 +88,19 @@ class GoBetween {
   }
 
  private:
+  server::HttpResponse FileAnswer() {
+    const std::scoped_lock lock(m_mutex);
+    return m_fileIsBroken ? server::HttpResponse{.status = 500}
+                          : server::HttpResponse{.body = R"({"a link": 1})"};
+  }
+
   server::HttpListener m_listener{"127.0.0.1:0", 1};
   std::mutex m_mutex;
   std::map<Cmd, int> m_counts;
+  std::map<Cmd, std::string> m_bodies;
   std::map<Cmd, server::HttpResponse> m_answers;
   std::optional<Cmd> m_holding;
+  bool m_fileIsBroken = false;
   std::function<void()> m_held;
 };
 

@@ -11,6 +11,7 @@ using PlayerUtility::GetInt;
 using Requests = ClientTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 TEST_F(Requests, TheWholeRoadFromTheNoticeToASignIn) {
@@ -56,6 +57,43 @@ TEST_F(Requests, TheWholeRoadFromTheNoticeToASignIn) {
 
   EXPECT_EQ(masks, 0);
   EXPECT_THAT(log.Take(LogLevel::Info), Each(Not(AnyOf(HasSubstr("sesame"), HasSubstr(net->Token)))));
+}
+
+TEST_F(Requests, TheServersAreToldTheChannelTheVersionAndTheStartOfTheSignIn) {
+  Service<NetSettings>().spId = 7;
+  net->HttpReqNotice([](int, const std::string&) {});
+  net->HttpReqVersionInfo([] {});
+  RunSeconds(0.5);
+  EXPECT_EQ(Await<int>([&](auto done) { net->HttpReqRegisterUser("robert", "open sesame", "", 0, done); }),
+            0);
+  ASSERT_EQ(LogIn("robert", "open sesame"), 0);
+  ASSERT_TRUE(SignIn());
+
+  EXPECT_EQ(between.Last<ReqNotice>().SpId, 7);
+  EXPECT_EQ(between.Last<ReqVersionInfo>().SpId, 7);
+  const ReqRegisterUser registration = between.Last<ReqRegisterUser>();
+  EXPECT_EQ(registration.SpId, 7);
+  EXPECT_EQ(registration.Version, 20240503);
+  const ReqLogin login = between.Last<ReqLogin>();
+  EXPECT_EQ(login.SpId, 7);
+  EXPECT_EQ(login.Version, 20240503);
+  EXPECT_EQ(login.Sex, 1);
+  EXPECT_EQ(login.HeadUrl, "velmo");
+  EXPECT_EQ(between.Last<ReqSeavenDay>().SignStartTime, 1'643'040'000);
+}
+
+TEST_F(Requests, TheChatGroupFileIsAskedForUntilItComesEvenAcrossALogin) {
+  between.BreakFile();
+  net->HttpReqVersionInfo([] {});
+  RunSeconds(0.5);
+  EXPECT_EQ(Await<int>([&](auto done) { net->HttpReqRegisterUser("robert", "open sesame", "", 0, done); }),
+            0);
+  ASSERT_EQ(LogIn("robert", "open sesame"), 0);
+  EXPECT_THAT(PlayerDataManager::Instance().qqInfoDic, IsEmpty());
+
+  between.Mend();
+  RunSeconds(0.5);
+  EXPECT_THAT(PlayerDataManager::Instance().qqInfoDic, ElementsAre(QQInfo{"a link", 1}));
 }
 
 TEST_F(Requests, ALoginEndsSilentlyWhenANewerGameIsDemanded) {
