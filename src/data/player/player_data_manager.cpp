@@ -56,7 +56,8 @@ void PlayerDataManager::SaveDiamond(int total) {
 void PlayerDataManager::OnGetSrvVersion(const UserCmd::RetVersionInfo& reply) {
   updateUrl = reply.Url.value_or("");
   loveInfoDic = GetQQInofs(reply.QQLove.value_or(""));
-  link.downloader->StartRoutine(RequestQQ());
+  link.downloader->StopRoutine(m_groupDownload);
+  m_groupDownload = link.downloader->StartRoutine(RequestQQ());
 }
 
 void PlayerDataManager::OnRetLogin(const UserCmd::RetLogin& reply) {

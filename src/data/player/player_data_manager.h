@@ -40,6 +40,8 @@ class PlayerDataManager : public Singleton<PlayerDataManager> {
 
  private:
   Routine RequestQQ();
+
+  RoutineId m_groupDownload{};  // one at a time, however often the version is answered
 };
 
 }  // namespace velmo

@@ -81,6 +81,12 @@ class GoBetween {
     return UserCmd::Deserialize<Message>(m_bodies[Message::kCmd]);
   }
 
+  // How many times the chat-group file has been handed out.
+  int FilesGiven() {
+    const std::scoped_lock lock(m_mutex);
+    return m_filesGiven;
+  }
+
   // How many such requests have come.
   int Count(Cmd cmd) {
     const std::scoped_lock lock(m_mutex);
@@ -90,8 +96,9 @@ class GoBetween {
  private:
   server::HttpResponse FileAnswer() {
     const std::scoped_lock lock(m_mutex);
-    return m_fileIsBroken ? server::HttpResponse{.status = 500}
-                          : server::HttpResponse{.body = R"({"a link": 1})"};
+    if (m_fileIsBroken) return {.status = 500};
+    ++m_filesGiven;
+    return {.body = R"({"a link": 1})"};
   }
 
   server::HttpListener m_listener{"127.0.0.1:0", 1};
@@ -101,6 +108,7 @@ class GoBetween {
   std::map<Cmd, server::HttpResponse> m_answers;
   std::optional<Cmd> m_holding;
   bool m_fileIsBroken = false;
+  int m_filesGiven = 0;
   std::function<void()> m_held;
 };
 

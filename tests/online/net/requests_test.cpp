@@ -96,6 +96,17 @@ TEST_F(Requests, TheChatGroupFileIsAskedForUntilItComesEvenAcrossALogin) {
   EXPECT_THAT(PlayerDataManager::Instance().qqInfoDic, ElementsAre(QQInfo{"a link", 1}));
 }
 
+TEST_F(Requests, OneChatGroupDownloadRunsHoweverOftenTheVersionIsAnswered) {
+  between.BreakFile();
+  for (int ask = 0; ask < 3; ++ask) {
+    net->HttpReqVersionInfo([] {});
+    RunSeconds(0.3);
+  }
+  between.Mend();
+  RunSeconds(1);
+  EXPECT_EQ(between.FilesGiven(), 1);
+}
+
 TEST_F(Requests, ALoginEndsSilentlyWhenANewerGameIsDemanded) {
   between.Answer(ReqLogin::kCmd, {.body = WriteReply(RetLogin{.UserId = 5,
                                                               .Token = "t",
