@@ -31,8 +31,9 @@ constexpr int kServerUnavailableText = 102;
 
 void ApplyGraphicsPreferences() {
   Scenery::SetPostEffect(PlayerUtility::GetInt(GlobalDefine::kGraphicsPrefKey, 0) == 1);
-  Scenery::SetScene(PlayerUtility::GetInt(GlobalDefine::kScenePrefKey, 1));
-  Scenery::SetShadow(PlayerUtility::GetInt(GlobalDefine::kShadowPrefKey, 1) == 1);
+  Scenery::SetScene(PlayerUtility::GetInt(GlobalDefine::kScenePrefKey, GlobalDefine::kSceneStartLevel));
+  Scenery::SetShadow(PlayerUtility::GetInt(GlobalDefine::kShadowPrefKey, GlobalDefine::kShadowStartLevel) ==
+                     1);
   Scenery::SetOutLine(PlayerUtility::GetInt(GlobalDefine::kOutLineKey, 0) != 0);
 }
 
