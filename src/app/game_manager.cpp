@@ -33,11 +33,11 @@ constexpr int kServerUnavailableText = 102;
 constexpr float kFailedSaveSeconds = 5;
 
 void ApplyGraphicsPreferences() {
-  Scenery::SetPostEffect(PlayerUtility::GetInt(GlobalDefine::kGraphicsPrefKey, 0) == 1);
-  Scenery::SetScene(PlayerUtility::GetInt(GlobalDefine::kScenePrefKey, GlobalDefine::kSceneStartLevel));
-  Scenery::SetShadow(PlayerUtility::GetInt(GlobalDefine::kShadowPrefKey, GlobalDefine::kShadowStartLevel) ==
-                     1);
-  Scenery::SetOutLine(PlayerUtility::GetInt(GlobalDefine::kOutLineKey, 0) != 0);
+  using namespace GlobalDefine;
+  Scenery::SetPostEffect(PlayerUtility::GetInt(kGraphicsPrefKey, 0) == 1);
+  Scenery::SetScene(PlayerUtility::GetInt(kScenePrefKey, kSceneStartLevel));
+  Scenery::SetShadow(PlayerUtility::GetInt(kShadowPrefKey, kShadowStartLevel) == 1);
+  Scenery::SetOutLine(PlayerUtility::GetInt(kOutLineKey, 0) != 0);
 }
 
 Date Today() { return LocalDate(static_cast<std::int64_t>(CurrentHost().UnixSeconds())); }
