@@ -157,6 +157,19 @@ TEST_F(Controls, AScrollViewAtRestCutsBetweenLinesAndPastPictures) {
   Point(Up, {300, 150});
 }
 
+TEST_F(Controls, AScrollViewAtRestTakesAlongAHeadingThatWouldBeLeftAlone) {
+  Show(R"({"name": "List", "Rect": "left 0 bottom 0 size 600x300", "ScrollView": {}, "children": [{
+    "Table": {}, "children": [
+      {"name": "Card", "Rect": "height 200", "Sprite": "card"},
+      {"name": "Heading", "Rect": "height 44", "Label": {"text": "Training"}},
+      {"name": "Next", "Rect": "height 100", "Sprite": "card"}
+    ]}]})");
+  Ui().Arrange();
+  EXPECT_TRUE(The<Widget>("Card").Where().IsShown());
+  EXPECT_FALSE(The<Widget>("Heading").Where().IsShown());
+  EXPECT_FALSE(The<Widget>("Next").Where().IsShown());
+}
+
 TEST_F(Controls, ALabelKnowsTheLinkUnderThePointer) {
   Label& label = The<Label>("Links");
   Ui().Arrange();
