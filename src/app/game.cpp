@@ -6,6 +6,7 @@
 #include "data/config/subtitle.h"
 #include "data/player/player_data_manager.h"
 #include "engine/scene/template.h"
+#include "engine/store/preferences.h"
 
 namespace velmo {
 namespace {
@@ -37,6 +38,11 @@ Game::Game(Host& host, const LaunchSettings& settings)
     Service<NetSettings>().loginServer = m_localServer->Url();
   }
   Resources().Require<Template>("Prefabs/Scene/Main")->Instantiate().name = "Main";
+}
+
+bool Game::SavedEverything() {
+  Preferences().Flush();
+  return !Preferences().Failing();
 }
 
 void Game::RunFrame() {

@@ -14,6 +14,8 @@ class Game {
 
   void RunFrame();
   bool IsQuitting() const { return m_engine.IsQuitting(); }
+  // Writes what is still waiting; false when the data folder would not take it.
+  bool SavedEverything();
 
  private:
   DataFolderLock m_lock;

@@ -5,6 +5,7 @@
 #include "character/scenery/scenery.h"
 #include "core/debuger.h"
 #include "core/player_utility.h"
+#include "core/text/localization_mgr.h"
 #include "core/text/wind_label_manager.h"
 #include "data/config/clothes_mgr.h"
 #include "data/config/config_manager.h"
@@ -14,6 +15,7 @@
 #include "engine/host/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/fields.h"
+#include "engine/store/preferences.h"
 #include "engine/ui/ui.h"
 #include "online/net/net_mgr.h"
 #include "online/net/net_settings.h"
@@ -28,12 +30,14 @@ constexpr int kFrameRate = 60;
 constexpr double kSecondPressSeconds = 1;
 constexpr int kPressAgainToQuitText = 101;
 constexpr int kServerUnavailableText = 102;
+constexpr float kFailedSaveSeconds = 5;
 
 void ApplyGraphicsPreferences() {
-  Scenery::SetPostEffect(PlayerUtility::GetInt(GlobalDefine::kGraphicsPrefKey, 0) == 1);
-  Scenery::SetScene(PlayerUtility::GetInt(GlobalDefine::kScenePrefKey, 1));
-  Scenery::SetShadow(PlayerUtility::GetInt(GlobalDefine::kShadowPrefKey, 1) == 1);
-  Scenery::SetOutLine(PlayerUtility::GetInt(GlobalDefine::kOutLineKey, 0) != 0);
+  using namespace GlobalDefine;
+  Scenery::SetPostEffect(PlayerUtility::GetInt(kGraphicsPrefKey, 0) == 1);
+  Scenery::SetScene(PlayerUtility::GetInt(kScenePrefKey, kSceneStartLevel));
+  Scenery::SetShadow(PlayerUtility::GetInt(kShadowPrefKey, kShadowStartLevel) == 1);
+  Scenery::SetOutLine(PlayerUtility::GetInt(kOutLineKey, 0) != 0);
 }
 
 Date Today() { return LocalDate(static_cast<std::int64_t>(CurrentHost().UnixSeconds())); }
@@ -98,6 +102,7 @@ void GameManager::OnStart() {
 void GameManager::OnUpdate() {
   if (CurrentHost().Kind() == Platform::Android && Input().WentDown(Key::Escape)) OnBackKey();
   FollowDate();
+  TellOfFailedSave();
 }
 
 void GameManager::OnPause(bool paused) {
@@ -122,6 +127,14 @@ void GameManager::FollowDate() {
   NetMgr::LogicHttp().HttpReqArchive([](const HttpInfo& info) {
     if (info.State == 0) Log::Info("ReqUploadArchive 下载存档数据成功 ");
   });
+}
+
+// Once each time the data folder stops taking changes, say when it fills up. The game plays on.
+void GameManager::TellOfFailedSave() {
+  const bool failing = Preferences().Failing();
+  if (failing && !std::exchange(m_toldOfFailedSave, true))
+    WindLabelManager::instance()->PlayText(Localized("SaveFailed"), kFailedSaveSeconds);
+  if (!failing) m_toldOfFailedSave = false;
 }
 
 void GameManager::OnBackKey() {

@@ -26,9 +26,11 @@ class GameManager : public SceneSingleton<GameManager> {
 
   void OnBackKey();
   void FollowDate();
+  void TellOfFailedSave();
 
   Date m_today;
   std::optional<double> m_returnTime;  // in game time: the last press of the back key
+  bool m_toldOfFailedSave = false;     // since the last write that succeeded
 };
 
 }  // namespace velmo

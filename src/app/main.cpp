@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "engine/audio/speaker.h"
+#include "engine/base/error.h"
 #include "engine/host/window/window_host.h"
 #include "engine/render/graphics.h"
 
@@ -13,6 +14,7 @@ void Play(LaunchSettings settings) {
   const Speaker speaker(Service<Audio>());
   Service<Graphics>().DrawToWindow([&] { window.Present(); });
   while (!game.IsQuitting()) game.RunFrame();
+  if (!game.SavedEverything()) Fail("progress could not be saved in {}", settings.engine.dataFolder);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ inline constexpr char kLanguageKey[] = "Language";      // 0 Chinese, 1 English
 inline constexpr char kGraphicsPrefKey[] = "Graphics";  // 1: the post effect is on
 inline constexpr char kScenePrefKey[] = "Scene";        // 1 gym and art scene, 2 show scene, else art scene
 inline constexpr char kShadowPrefKey[] = "Shadow";
+// What the game starts with while nothing is stored, until the graphics benchmark stores its choice.
+inline constexpr int kSceneStartLevel = 1;
+inline constexpr int kShadowStartLevel = 1;
 inline constexpr char kCharacterPrefKey[] = "Character";  // 1: the coach's head follows the camera
 inline constexpr char kCameraPrefKey[] = "Camera";        // 1: the camera follows the gyroscope
 inline constexpr char kUIPrefKey[] = "UI";                // the colour theme

@@ -436,6 +436,26 @@ TEST_F(Menus, EverySettingTakesEffectAtOnceAndAgainAfterARestart) {
   expectChosen();
 }
 
+// Before the graphics benchmark has stored its choice, the page marks what the room shows.
+TEST_F(Menus, WithNothingStoredTheSettingsMarkTheSceneryThatShows) {
+  LaunchLoggedIn();
+  ASSERT_FALSE(PlayerUtility::HasKey(kScenePrefKey) || PlayerUtility::HasKey(kShadowPrefKey));
+  const Scenery& scenery = *Scenery::Existing();
+  ASSERT_TRUE(scenery.Gym->IsActive() && scenery.MainLight->softShadows);
+  Tap("SetBtn");
+  Until("SetView", 2);
+  EXPECT_TRUE(Widget("SceneToggleList/Level1").Require("Yellow").IsActive());
+  EXPECT_TRUE(Widget("ShadowToggleList/Level1").Require("Yellow").IsActive());
+
+  Tap("SceneToggleList/Level2");
+  Tap("ShadowToggleList/Level0");
+  EXPECT_TRUE(!scenery.Gym->IsActive() && scenery.ShowScene->IsActive() && !scenery.MainLight->softShadows);
+  EXPECT_EQ(GetInt(kScenePrefKey), 2);
+  EXPECT_EQ(GetInt(kShadowPrefKey), 0);
+  EXPECT_TRUE(Widget("SceneToggleList/Level2").Require("Yellow").IsActive());
+  EXPECT_FALSE(Widget("SceneToggleList/Level1").Require("Yellow").IsActive());
+}
+
 TEST_F(Menus, LoggingOutEndsTheSessionAndTheNextLoginFindsItAsItWas) {
   LaunchLoggedIn();
   Tap("SignBtn");

@@ -89,8 +89,9 @@ TEST_F(Programs, AGameKilledAtAnyMomentStartsAgainWithAllThatItHadSaved) {
 }
 
 // A data folder that cannot be written stops the game with one line; a full one leaves it playing on what it
-// had, and nothing that was saved before is lost. Both on folders of their own, where the system allows it.
-TEST_F(Programs, AReadOnlyDataFolderStopsTheGameAndAFullOneKeepsWhatItHad) {
+// had, tells the player so and ends in failure, and nothing that was saved before is lost. Both on folders of
+// their own, where the system allows it.
+TEST_F(Programs, AReadOnlyDataFolderStopsTheGameAndAFullOneKeepsWhatItHadAndSaysSo) {
   if (Shell("unshare -rm true").status != 0) GTEST_SKIP() << "no mount namespace to be had";
   const Outcome readOnly = Shell(R"(
     velmo-drive --data-dir data </dev/null 2>/dev/null
@@ -107,8 +108,8 @@ TEST_F(Programs, AReadOnlyDataFolderStopsTheGameAndAFullOneKeepsWhatItHad) {
       printf "wait 2\nopen MainView\nset Gold 5\n" | velmo-drive --data-dir full >/dev/null 2>&1
       head -c 2M /dev/zero >full/filler 2>/dev/null || true
       velmo-drive --data-dir full </dev/null || echo stopped
-      printf "wait 2\nopen MainView\nset Gold 9\nwait 2\npage\n" |
-        velmo-drive --data-dir full --server http://127.0.0.1:9
+      (printf "wait 2\nopen MainView\nset Gold 9\nwait 2\npage\n"; sleep 1; printf "wait 0.5\ntext WindLabel\n") |
+        velmo-drive --data-dir full --server http://127.0.0.1:9 || echo "exit $?"
       rm full/filler
       echo pref Gold | velmo-drive --data-dir full')");
   EXPECT_EQ(full.status, 0);
@@ -118,12 +119,17 @@ TEST_F(Programs, AReadOnlyDataFolderStopsTheGameAndAFullOneKeepsWhatItHad) {
 {"ok":true,"value":null}
 {"ok":true,"value":null}
 {"ok":true,"value":"MainView"}
+{"ok":true,"value":null}
+{"ok":true,"value":"进度无法保存到本机，磁盘可能已满。已同步到服务器的进度不会丢失。"}
+exit 1
 {"ok":true,"value":5}
 )");
   EXPECT_THAT(full.log,
               HasSubstr(fmt::format("velmo-drive: database {}: disk I/O error (No space left on device)\n",
                                     folder / "full/server.db")));
   EXPECT_THAT(full.log, HasSubstr("preferences.db: database or disk is full"));
+  EXPECT_THAT(full.log,
+              HasSubstr(fmt::format("velmo-drive: progress could not be saved in {}\n", folder / "full")));
 }
 
 TEST_F(ProgramsDrawing, TheDriverDrawsWhenAsked) {

@@ -1,4 +1,5 @@
 #include <deque>
+#include <filesystem>
 #include <random>
 #include <regex>
 #include <set>
@@ -7,6 +8,7 @@
 #include "engine/base/error.h"
 #include "engine/base/file.h"
 #include "engine/ui/controls/text_input.h"
+#include "engine/ui/label.h"
 #include "engine/ui/probe.h"
 #include "engine/ui/ui.h"
 #include "scenarios/scenario.h"
@@ -17,8 +19,10 @@ namespace velmo {
 namespace {
 
 // What the game rightly logs as errors while it is played at random: no server answers, or the player cancels
-// a platform's sign-in. Nothing that a callback throws is among them.
+// a platform's sign-in; and the developer's camera page writes the poses it copies. Nothing that a callback
+// throws is among them.
 constexpr std::string_view kExpectedErrors[] = {"网络链接错误", "SDK获取数据失败"};
+const std::regex kCopiedPoses("[-0-9.,|\\s]+");
 
 // The words in the names of the widgets that lead out of a page or a dialog, the gentlest first.
 constexpr std::string_view kWaysOut[] = {"Close", "Cancel", "Return", "Retrun", "Back",
@@ -40,6 +44,29 @@ constexpr std::string_view kWayIn[] = {"FirstView",       "LoginView",    "TapTa
                                        "XiaoMiLoginView", "RealNameView", "AiGraphView"};
 
 constexpr const char* kChannels[] = {"taptap", "xiaomi", "account"};
+
+// The pages that no tap of the product leads to, which a developer opens by hand, with what they are opened
+// with.
+struct DeveloperPage {
+  std::string_view name;
+  std::vector<int> args;
+};
+const DeveloperPage kDeveloperPages[] = {
+    {"TapTapView", {}}, {"RealNameView", {}}, {"SportExpressTestView", {1, 1, 0, 4}}};
+
+// What a player who has set out to train with the motion sensor taps on the way, one time in `odds`.
+struct Intent {
+  std::string_view page;
+  std::string_view widget;
+  int odds;
+};
+constexpr Intent kMotionTraining[] = {{"TrainReadyView", "InteractionBtn", 3},
+                                      {"InteractionExpressView", "StartTrainBtn", 2},
+                                      {"InteractionTrainView", "FinishTrainBtn", 2}};
+
+// The arrow keys stand in for the motion sensor: each goes one way of a repetition, and turn about they make
+// one of every exercise.
+constexpr Key kStrokes[] = {Key::Down, Key::Up};
 
 // The shape of the design at two sizes, a wider one and a narrower one.
 constexpr std::string_view kScreens[] = {"1280x720", "1920x1080", "2400x1080", "960x720"};
@@ -82,6 +109,8 @@ class RandomPlayer : public Scenario {
       if (testing::Test::HasFailure()) return Report();
       if (IsRunning()) m_visited.insert(Page());
     }
+    Quit();
+    Check();  // what the last upload logs, with no server to take it
     std::string visited;
     for (const std::string& page : m_visited) visited += " " + page;
     RecordProperty("visited", visited);
@@ -133,10 +162,16 @@ class RandomPlayer : public Scenario {
     }
   }
 
-  // On the title page, to be played in at random; or through it and the login to the home page. Either way on
-  // the server, which the way in waits for.
-  void Begin() {
+  // On the title page, to be played in at random; or through it and the login to the page after, which on a
+  // first run is the graphics benchmark. Either way on the server, which the way in waits for. A new install
+  // starts on a fresh data folder, and may be of another channel.
+  void Begin(bool newInstall = false) {
     if (!m_server) StartServer();
+    if (newInstall) {
+      Quit();
+      std::filesystem::remove_all(folder / "data");
+      m_channel = Any(kChannels);
+    }
     host.platform =
         Roll(2) == 0 ? Platform::Desktop : Platform::Android;  // a mouse, or fingers and a back key
     const bool atTheTitle = Roll(3) == 0;
@@ -144,15 +179,16 @@ class RandomPlayer : public Scenario {
                                               "--channel", m_channel,
                                               "--seed",    std::to_string(random()),
                                               "--size",    std::string(Any(kScreens))};
-    Note(fmt::format("the game starts on {}, {}",
-                     host.platform == Platform::Android ? "a phone" : "a desktop",
+    Note(fmt::format("the game {}starts on {} from {}, {}", newInstall ? "is installed and " : "",
+                     host.platform == Platform::Android ? "a phone" : "a desktop", m_channel,
                      atTheTitle ? "at the title" : "and comes in"));
-    if (atTheTitle) {
-      Launch(options);
-      Wait(0.5);
-    } else {
-      LaunchToHome(options);
-    }
+    Launch(options);
+    if (atTheTitle) return Wait(0.5);
+    PassTitlePage();
+    Until([this] { return Page() != "FirstView"; }, 15);
+    m_visited.insert(Page());
+    if (Page().ends_with("LoginView")) LogIn();
+    Until([this] { return Page() == "MainView" || Page() == "AiGraphView"; }, 15);
   }
 
   std::vector<Target> Targets() {
@@ -171,9 +207,25 @@ class RandomPlayer : public Scenario {
   }
 
   Vec2 AnyPlace() { return {Between(0, host.screenSize.x), Between(0, host.screenSize.y)}; }
+  // Somewhere on the words of a label.
+  Vec2 AnyPlaceOn(Label& label) {
+    const Box text = label.TextBox();
+    const Vec2 pixel =
+        label.Where().ToPixel({Between(text.min.x, text.max.x), Between(text.min.y, text.max.y)});
+    return {pixel.x, static_cast<float>(host.screenSize.y) - pixel.y};
+  }
 
   void Act() {
     const std::vector<Target> targets = Targets();
+    for (const Intent& intent : kMotionTraining) {
+      if (intent.page != Page() || Roll(intent.odds) != 0) continue;
+      const auto way =
+          std::ranges::find(targets, intent.widget, [](const Target& t) { return t.object->name; });
+      if (way == targets.end()) continue;
+      Note("on with the motion training: tap " + way->object->Path());
+      return TapAt(way->place);
+    }
+    if (Page() == "InteractionTrainView" && Roll(5) != 0) return Exercise();
     const int roll = Roll(100);
     if (roll < 55 && !targets.empty()) {
       const Target& target = Any(targets);
@@ -185,8 +237,10 @@ class RandomPlayer : public Scenario {
         RunFrames();
       } else {
         const int taps = Roll(6) == 0 ? 2 : 1;  // at times twice, a frame apart
-        Note(fmt::format("tap {} {} times", target.object->Path(), taps));
-        for (int tap = 0; tap < taps; ++tap) TapAt(target.place);
+        const Handle<Label> words = target.object->Get<Label>();
+        const Vec2 place = words && Roll(2) == 0 ? AnyPlaceOn(*words) : target.place;  // a link, say
+        Note(fmt::format("tap {} at {:.0f} {:.0f} {} times", target.object->Path(), place.x, place.y, taps));
+        for (int tap = 0; tap < taps && IsRunning(); ++tap) TapAt(place);  // the first may quit
       }
     } else if (roll < 63) {
       const Vec2 place = AnyPlace();
@@ -226,17 +280,34 @@ class RandomPlayer : public Scenario {
       Note(fmt::format("{:.0f} hours pass", hours));
       host.unixSecondsAtStart += hours * 3600;
       Wait(1);
+    } else if (Roll(4) == 0) {
+      const DeveloperPage& page = Any(kDeveloperPages);
+      Note(fmt::format("a developer opens {}", page.name));
+      Open(page.name, page.args);
     } else {
-      Note("quit and start again");
-      Begin();
+      const bool newInstall = Roll(3) == 0;
+      Note(newInstall ? "uninstall and install again" : "quit and start again");
+      Begin(newInstall);
+    }
+  }
+
+  // As a player does on a motion-sensor exercise: some repetitions, at a steady pace.
+  void Exercise() {
+    const int strokes = 2 * (1 + Roll(12));
+    Note(fmt::format("exercise for {} strokes", strokes));
+    for (int stroke = 0; stroke < strokes && Page() == "InteractionTrainView"; ++stroke) {
+      Press(kStrokes[stroke % std::size(kStrokes)]);
+      Wait(0.8);
     }
   }
 
   void Check() {
     static const std::regex thrown("[A-Za-z:]+ on [^ ]+: .*|queued main-thread work: .*");
     for (const std::string& line : Errors()) {
-      const bool expected = std::ranges::any_of(
-          kExpectedErrors, [&](std::string_view known) { return line.find(known) != std::string::npos; });
+      const bool expected = std::regex_match(line, kCopiedPoses) ||
+                            std::ranges::any_of(kExpectedErrors, [&](std::string_view known) {
+                              return line.find(known) != std::string::npos;
+                            });
       EXPECT_TRUE(expected && !std::regex_match(line, thrown)) << line;
     }
     if (!IsRunning()) return;
@@ -269,9 +340,16 @@ class RandomPlayer : public Scenario {
         tried.insert(way.object->Path());
         Note("on the way home, tap " + way.object->Path());
         TapAt(way.place);
+        if (!IsRunning()) return;  // the terms declined: the next action starts the game again
       }
       Wait(1.5);
       Check();
+    }
+    const bool developers =
+        std::ranges::any_of(kDeveloperPages, [&](const auto& page) { return page.name == Page(); });
+    if (IsRunning() && developers) {
+      Note("the developer goes home by hand");  // no player is ever there
+      return Open("MainView");
     }
     if (IsRunning()) ADD_FAILURE() << "no way home from " << Page();
   }
@@ -301,7 +379,7 @@ class RandomPlayer : public Scenario {
   }
 
   const int m_port;
-  const std::string m_channel = kChannels[Roll(std::size(kChannels))];
+  std::string m_channel = kChannels[Roll(std::size(kChannels))];
   std::optional<ChildProcess> m_server;
   int m_action = 0;
   std::deque<std::string> m_trail;

@@ -49,12 +49,14 @@ void Driver::Launch(LaunchSettings settings) {
   Service<Audio>().output = [this](const auto& playback) { m_sounds.push_back(playback->clip->Path()); };
 }
 
-void Driver::Quit() {
+bool Driver::Quit() {
   if (IsRunning()) {
     host.Post(QuitEvent());
     RunFrames();
   }
+  const bool saved = !m_game || m_game->SavedEverything();
   m_game.reset();
+  return saved;
 }
 
 void Driver::EnsureStarted() {

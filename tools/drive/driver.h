@@ -26,8 +26,8 @@ class Driver {
   // Ends the game that is running, if any. No frame runs until one is needed, so preferences that are set now
   // count as stored before the start.
   void Launch(LaunchSettings settings);
-  // As if the window had been closed.
-  void Quit();
+  // As if the window had been closed; false when the game could not save everything.
+  bool Quit();
   bool IsRunning() const { return m_game && !m_game->IsQuitting(); }
 
   // Fails if the widget is hidden, off screen or covered, but first waits for a request that covers the

@@ -1,5 +1,6 @@
 #include "engine/store/preferences.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -79,6 +80,8 @@ class Writer {
     m_changes.merge(changes);  // to be tried again; what has changed since then wins
   }
 
+  bool Failing() const { return m_failing; }
+
  private:
   void Run(const std::stop_token& stop) {
     while (AwaitChanges(stop)) Flush();
@@ -96,14 +99,14 @@ class Writer {
       m_file.Write(changes);
       m_failing = false;
     } catch (const Error& error) {
-      if (!std::exchange(m_failing, true)) Log::Error("{}", error.what());
+      if (!m_failing.exchange(true)) Log::Error("{}", error.what());
     }
     return !m_failing;
   }
 
   std::mutex m_fileMutex;  // taken first
   PreferenceFile& m_file;
-  bool m_failing = false;
+  std::atomic<bool> m_failing = false;
 
   std::mutex m_changesMutex;
   PreferenceFile::Changes m_changes;
@@ -148,5 +151,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Flush() { m_state->writer.Flush(); }
+
+bool PreferenceStore::Failing() const { return m_state->writer.Failing(); }
 
 }  // namespace velmo

@@ -32,8 +32,10 @@ class PreferenceStore {
   void Delete(std::string_view key);
   void DeleteAll();
 
-  // Returns when every change has been written.
+  // Returns when every change has been written, or its writing has failed.
   void Flush();
+  // True from a failed write until a later one succeeds: the changes since are only in memory. Any thread.
+  bool Failing() const;
 
  private:
   struct State;

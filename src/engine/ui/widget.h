@@ -20,6 +20,8 @@ class Widget : public Component {
   // These two are for a widget that has joined as the node's `layout`. Free children are not its concern.
   virtual float Measure(Node& node, Axis axis, float width) { return node.MeasureChildren(axis, width); }
   virtual void PlaceChildren(Node& node) { node.AnchorChildren(node.spot.box); }
+  // Once every descendant of the node has its place.
+  virtual void Arranged(Node&) {}
 
   virtual void Paint(Painter&) {}
 

@@ -25,11 +25,14 @@ TEST_F(ShippedCoach, TheBuildersWearTheOuterLayerAsStoredAndExercisesTakeItOff) 
   EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1");
 
   constexpr int kPushUp = 11;
-  constexpr int kSquat = 8;
+  constexpr int kMarch = 1;
+  constexpr int kSquat = 8;  // the outer layer would bunch between the legs
   Coach().PlaySportAnimator("PushUp", kPushUp);
   EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1_no");
-  Coach().PlaySportAnimator("Squat", kSquat);
+  Coach().PlaySportAnimator("March", kMarch);
   EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1");
+  Coach().PlaySportAnimator("Squat", kSquat);
+  EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1_no");
   Coach().PlayIdleAnimator("Idle");
   EXPECT_EQ(Coach().ccg->clothesName, "Sunny_1");
 }

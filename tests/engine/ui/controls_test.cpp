@@ -130,6 +130,46 @@ TEST_F(Controls, AScrollViewTakesOverDragsGlidesAndStopsAtItsEnds) {
   EXPECT_EQ(list.Offset(), 0);
 }
 
+// A window of 300 over a card of 200 and a label with lines of 39 from there down.
+TEST_F(Controls, AScrollViewAtRestCutsBetweenLinesAndPastPictures) {
+  Show(R"({"name": "List", "Rect": "left 0 bottom 0 size 600x300", "ScrollView": {}, "children": [{
+    "Table": {}, "children": [
+      {"name": "Card", "Rect": "height 200", "Sprite": "card"},
+      {"name": "Text", "Label": {"size": 30, "text": "one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine"}}
+    ]}]})");
+  const auto clip = [&](std::string_view name) { return The<Widget>(name).Where().clip; };
+  Ui().Arrange();
+  EXPECT_NEAR(clip("Text").min.y, 100 - 2 * 39, 0.01);
+  EXPECT_NEAR(clip("Text").max.y, 300, 0.01);
+  EXPECT_TRUE(The<Widget>("Card").Where().IsShown());
+
+  ScrollView& list = The<ScrollView>("List");
+  list.ScrollTo(100);
+  Ui().Arrange();
+  EXPECT_FALSE(The<Widget>("Card").Where().IsShown());
+  EXPECT_NEAR(clip("Text").max.y, 200, 0.01);
+  EXPECT_NEAR(clip("Text").min.y, 200 - 5 * 39, 0.01);
+
+  Point(Down, {300, 150});  // held, it cuts where it must
+  Ui().Arrange();
+  EXPECT_NEAR(clip("Text").min.y, 0, 0.01);
+  EXPECT_NEAR(clip("Text").max.y, 300, 0.01);
+  Point(Up, {300, 150});
+}
+
+TEST_F(Controls, AScrollViewAtRestTakesAlongAHeadingThatWouldBeLeftAlone) {
+  Show(R"({"name": "List", "Rect": "left 0 bottom 0 size 600x300", "ScrollView": {}, "children": [{
+    "Table": {}, "children": [
+      {"name": "Card", "Rect": "height 200", "Sprite": "card"},
+      {"name": "Heading", "Rect": "height 44", "Label": {"text": "Training"}},
+      {"name": "Next", "Rect": "height 100", "Sprite": "card"}
+    ]}]})");
+  Ui().Arrange();
+  EXPECT_TRUE(The<Widget>("Card").Where().IsShown());
+  EXPECT_FALSE(The<Widget>("Heading").Where().IsShown());
+  EXPECT_FALSE(The<Widget>("Next").Where().IsShown());
+}
+
 TEST_F(Controls, ALabelKnowsTheLinkUnderThePointer) {
   Label& label = The<Label>("Links");
   Ui().Arrange();

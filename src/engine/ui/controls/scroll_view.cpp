@@ -2,7 +2,9 @@
 
 #include "engine/host/time.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/label.h"
 #include "engine/ui/paint/painter.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/ui.h"
 
 namespace velmo {
@@ -19,6 +21,70 @@ constexpr float kBarGap = 6;
 constexpr float kBarWidth = 6;
 constexpr float kShortestBar = 48;
 constexpr Color kBarColor{1, 1, 1, 0.3f};
+
+constexpr float kCutSlack = 1;  // units that an edge may cut off a row's box, which holds some air
+constexpr float kTallestHeading = 64;
+
+// An edge, along y, moved `way` (1 up, -1 down) out of what it would cut of the node: to the gap between two
+// lines of a label, or past anything else that is drawn. Nothing when it cuts nothing.
+std::optional<float> EdgeClear(const Node& node, float edge, float way) {
+  const Handle<Graphic> shown = node.object->Get<Graphic>();
+  if (!shown || !shown->IsLive()) return std::nullopt;
+  const Box box = node.spot.warp(node.spot.box);
+  if (edge <= box.min.y + kCutSlack || edge >= box.max.y - kCutSlack) return std::nullopt;
+  const Label* const label = dynamic_cast<const Label*>(shown.Get());
+  if (!label) return way > 0 ? box.max.y : box.min.y;
+  const float top = box.max.y - label->padding.y;
+  if (edge >= top || edge <= box.min.y + label->padding.y) return std::nullopt;
+  const float pitch = ShapedText::kLineHeight * label->size;
+  const float lines = (top - edge) / pitch;
+  const float gap = top - (way > 0 ? std::floor(lines + 1e-3f) : std::ceil(lines - 1e-3f)) * pitch;
+  return std::abs(gap - edge) < kCutSlack ? std::nullopt : std::optional(gap);
+}
+
+// Draws an edge back until it cuts no descendant of the node. Each move is away from the window's middle, so
+// this ends.
+float EdgeBetweenRows(Node& node, float edge, float way) {
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (Node* row = &node + 1; row <= &node + node.descendants; ++row) {
+      if (const std::optional<float> clear = EdgeClear(*row, edge, way)) {
+        edge = *clear;
+        moved = true;
+      }
+    }
+  }
+  return edge;
+}
+
+// A single line of text, with an icon perhaps, but no card or picture behind it.
+bool IsHeading(Node& node) {
+  if (node.spot.box.Size().y > kTallestHeading) return false;
+  int labels = 0;
+  for (Node* part = &node; part <= &node + node.descendants; ++part) {
+    if (part->object->Get<Sprite>()) return false;
+    labels += part->object->Get<Label>() ? 1 : 0;
+  }
+  return labels == 1;
+}
+
+// The top of a heading that the bottom edge would leave with nothing of what it heads.
+std::optional<float> HeadingLeftAlone(Node& list, float edge) {
+  for (Node* node = &list + 1; node <= &list + list.descendants; ++node) {
+    const Table* const table = dynamic_cast<const Table*>(node->layout);
+    if (!table || table->flow != Flow::Column) continue;
+    Node* above = nullptr;
+    std::optional<float> top;
+    node->ForContent([&](Node& row) {
+      const Box box = row.spot.warp(row.spot.box);
+      if (above && box.max.y <= edge + kCutSlack && IsHeading(*above))
+        top = above->spot.warp(above->spot.box).max.y;
+      above = box.min.y >= edge - kCutSlack ? &row : nullptr;
+    });
+    if (top) return top;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -50,6 +116,17 @@ void ScrollView::PlaceChildren(Node& node) {
   m_offset = std::min(m_offset, m_range);
   room = room.Union(room.Moved(-Onward() * m_range));
   node.AnchorChildren(room.Moved(Onward() * m_offset));
+}
+
+void ScrollView::Arranged(Node& node) {
+  if (flow != Flow::Column || m_range <= 0 || IsPressed() || m_speed != 0) return;
+  Box window = node.spot.Visible(node.spot.box);
+  window.min.y = EdgeBetweenRows(node, window.min.y, 1);
+  if (const std::optional<float> heading = HeadingLeftAlone(node, window.min.y)) window.min.y = *heading;
+  window.max.y = EdgeBetweenRows(node, window.max.y, -1);
+  if (window.max.y <= window.min.y) return;  // a row longer than the window: better cut than nothing
+  for (Node* below = &node + 1; below <= &node + node.descendants; ++below)
+    below->spot.clip = below->spot.clip.Overlap(window);
 }
 
 void ScrollView::Paint(Painter& painter) {

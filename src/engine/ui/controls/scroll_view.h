@@ -6,7 +6,9 @@
 namespace velmo {
 
 // A window onto children that are as long as they ask to be: as a rule one table, grid or label. Its bar is
-// drawn just outside its box.
+// drawn just outside its box. At rest, an edge of the window that would cut through a line of text or a
+// picture draws back to the gap before it, and the bottom one takes along a heading that it would leave
+// alone.
 class ScrollView : public Control {
  public:
   Flow flow = Flow::Column;
@@ -23,6 +25,7 @@ class ScrollView : public Control {
  private:
   void Join(Node& node) override;
   void PlaceChildren(Node& node) override;
+  void Arranged(Node& node) override;
   void Paint(Painter& painter) override;
   void OnUpdate() override;
   void OnDisable() override { ScrollTo(m_offset); }

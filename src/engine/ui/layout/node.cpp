@@ -69,6 +69,7 @@ void Node::ArrangeDescendants() {
     ApplyPose(child.spot, child.object->Local());
     child.ArrangeDescendants();
   });
+  if (layout) layout->Arranged(*this);
 }
 
 }  // namespace velmo
