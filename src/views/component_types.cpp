@@ -29,7 +29,6 @@ namespace velmo {
 void AddViewComponents(ComponentTypes& types) {
   types.Add<ViewManager, TipsView>();
   types.Add<MainView, CameraView, MakeView>();
-  types.Add<MainView, CameraView>();
   types.Add<SetView, SetViewToggle, RecordView, ExpAnimTestView>();
   types.Add<FirstView, LoginView, TapTapLoginView, XiaoMiLoginView, PrivacyView, TapTapView, RealNameView>();
   types.Add<AiGraphView, Fps>();
