@@ -127,9 +127,6 @@ void Device::DrawFlat(const DrawList& list, const Material& material) {
 void Device::WarmUp() {
   // What the rasteriser compiles depends on whether each side of the picture is a power of two.
   for (const glm::ivec2 size : {glm::ivec2(2, 2), glm::ivec2(3, 2), glm::ivec2(2, 3), glm::ivec2(3, 3)}) {
-    Texture mipmapped{Image(size)};
-    mipmapped.sampling.mipmaps = true;
-    m_parts->textures.Bind(0, &mipmapped);
     for (const DepthBuffer depth : {DepthBuffer::None, DepthBuffer::Attached}) {
       const RenderTexture target(size, PixelFormat::Rgba8, depth);
       TargetSamples(size);

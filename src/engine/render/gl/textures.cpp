@@ -1,5 +1,7 @@
 #include "engine/render/gl/textures.h"
 
+#include <tuple>
+
 namespace velmo::gl {
 namespace {
 
@@ -21,6 +23,29 @@ constexpr Layout kLayouts[] = {
     {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_NEAREST},
 };
 
+// The next mipmap level: half the size, rounded down, each pixel sampled linearly at its centre, as the
+// driver's own mipmaps are. Made here because the software rasteriser compiles code for each new texture size
+// that it makes mipmaps for, which takes longer than this.
+Image NextLevel(const Image& image) {
+  Image next(glm::max(image.size / 2, 1));
+  const Vec2 ratio = Vec2(image.size) / Vec2(next.size);
+  const auto taps = [&](int at, int axis) {
+    const float position = std::max((static_cast<float>(at) + 0.5f) * ratio[axis] - 0.5f, 0.0f);
+    const int low = std::min(static_cast<int>(position), image.size[axis] - 1);
+    return std::tuple(low, std::min(low + 1, image.size[axis] - 1), position - static_cast<float>(low));
+  };
+  for (int y = 0; y < next.size.y; ++y) {
+    const auto [top, bottom, down] = taps(y, 1);
+    for (int x = 0; x < next.size.x; ++x) {
+      const auto [left, right, across] = taps(x, 0);
+      const Vec4 upper = glm::mix(Vec4(image.At(left, top)), Vec4(image.At(right, top)), across);
+      const Vec4 lower = glm::mix(Vec4(image.At(left, bottom)), Vec4(image.At(right, bottom)), across);
+      next.At(x, y) = Pixel(glm::mix(upper, lower, down) + 0.5f);
+    }
+  }
+  return next;
+}
+
 void Upload(const Texture& texture, GLuint name) {
   const Layout& layout = kLayouts[static_cast<int>(texture.Format())];
   const std::vector<Pixel>& pixels = texture.Pixels().pixels;
@@ -34,7 +59,15 @@ void Upload(const Texture& texture, GLuint name) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, layout.filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   texture.sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : layout.filter);
-  if (texture.sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!texture.sampling.mipmaps) return;
+  if (pixels.empty()) return glGenerateMipmap(GL_TEXTURE_2D);
+  Image level = NextLevel(texture.Pixels());
+  for (GLint index = 1;; ++index) {
+    glTexImage2D(GL_TEXTURE_2D, index, layout.internalFormat, level.size.x, level.size.y, 0, layout.format,
+                 layout.type, level.pixels.data());
+    if (level.size == glm::ivec2(1)) break;
+    level = NextLevel(level);
+  }
 }
 
 void AttachSamples(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 size) {
