@@ -1,6 +1,7 @@
 #include "engine/render/gl/textures.h"
 
-#include <tuple>
+#include <glm/ext/vector_uint4_sized.hpp>
+#include <vector>
 
 namespace velmo::gl {
 namespace {
@@ -23,24 +24,52 @@ constexpr Layout kLayouts[] = {
     {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_NEAREST},
 };
 
+// Where the pixels of a level sample the level before along one axis: two neighbours and the weight of the
+// second.
+struct Tap {
+  int low;
+  int high;
+  float share;
+};
+
+std::vector<Tap> TapsAlong(int before, int after) {
+  const float ratio = static_cast<float>(before) / static_cast<float>(after);
+  std::vector<Tap> taps(after);
+  for (int at = 0; at < after; ++at) {
+    const float position = std::max((static_cast<float>(at) + 0.5f) * ratio - 0.5f, 0.0f);
+    const int low = std::min(static_cast<int>(position), before - 1);
+    taps[at] = {low, std::min(low + 1, before - 1), position - static_cast<float>(low)};
+  }
+  return taps;
+}
+
 // The next mipmap level: half the size, rounded down, each pixel sampled linearly at its centre, as the
 // driver's own mipmaps are. Made here because the software rasteriser compiles code for each new texture size
 // that it makes mipmaps for, which takes longer than this.
 Image NextLevel(const Image& image) {
   Image next(glm::max(image.size / 2, 1));
-  const Vec2 ratio = Vec2(image.size) / Vec2(next.size);
-  const auto taps = [&](int at, int axis) {
-    const float position = std::max((static_cast<float>(at) + 0.5f) * ratio[axis] - 0.5f, 0.0f);
-    const int low = std::min(static_cast<int>(position), image.size[axis] - 1);
-    return std::tuple(low, std::min(low + 1, image.size[axis] - 1), position - static_cast<float>(low));
-  };
+  if (image.size == next.size * 2) {  // each pixel the mean of four, the common case, in whole numbers
+    for (int y = 0; y < next.size.y; ++y) {
+      for (int x = 0; x < next.size.x; ++x) {
+        const glm::u16vec4 sum = glm::u16vec4(image.At(2 * x, 2 * y)) +
+                                 glm::u16vec4(image.At(2 * x + 1, 2 * y)) +
+                                 glm::u16vec4(image.At(2 * x, 2 * y + 1)) +
+                                 glm::u16vec4(image.At(2 * x + 1, 2 * y + 1)) + glm::u16vec4(2);
+        next.At(x, y) = Pixel(sum / glm::u16vec4(4));
+      }
+    }
+    return next;
+  }
+  const std::vector<Tap> across = TapsAlong(image.size.x, next.size.x);
+  const std::vector<Tap> down = TapsAlong(image.size.y, next.size.y);
   for (int y = 0; y < next.size.y; ++y) {
-    const auto [top, bottom, down] = taps(y, 1);
+    const Tap& row = down[y];
     for (int x = 0; x < next.size.x; ++x) {
-      const auto [left, right, across] = taps(x, 0);
-      const Vec4 upper = glm::mix(Vec4(image.At(left, top)), Vec4(image.At(right, top)), across);
-      const Vec4 lower = glm::mix(Vec4(image.At(left, bottom)), Vec4(image.At(right, bottom)), across);
-      next.At(x, y) = Pixel(glm::mix(upper, lower, down) + 0.5f);
+      const Tap& column = across[x];
+      const auto sample = [&](int line) {
+        return glm::mix(Vec4(image.At(column.low, line)), Vec4(image.At(column.high, line)), column.share);
+      };
+      next.At(x, y) = Pixel(glm::mix(sample(row.low), sample(row.high), row.share) + 0.5f);
     }
   }
   return next;
