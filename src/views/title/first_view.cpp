@@ -139,7 +139,7 @@ void FirstView::Answered() { StopRoutine(std::exchange(m_asking, {})); }
 void FirstView::OnGetTimeFinish() {
   Object().Require("LoadingLabel").SetActive(false);
   Object().Require("AnyKeyBtn").SetActive(true);
-  Service<Graphics>().WarmUp();  // while the page waits for its tap, so that the home page need not
+  Service<Graphics>().WarmUp();  // while the page waits for its tap, so that no later page waits for it
   Breathe(RequireNamed<Tween>(Object(), "Hint"));
   PlayMusic(kFrontBgm);
   if (PlayerUtility::GetInt(kAgreePrefKey, 0) == 0)

@@ -51,6 +51,13 @@ TEST_F(GraphicsDrawing, AMipmappedTextureSeenSmallShowsTheMeanOfItsPixels) {
   EXPECT_THAT(seen, IsNear(ColorAt(Shot(), {0, 0})));
 }
 
+TEST_F(GraphicsDrawing, AFrameThatWarmsUpIsDrawnAsAnyOther) {
+  AddQuad({0, 0, 1}, {1, 1}, kRed);
+  const Image before = Shot();
+  Service<Graphics>().WarmUp();
+  EXPECT_EQ(Shot().pixels, before.pixels);
+}
+
 TEST_F(GraphicsDrawing, BonesAndBlendShapesMoveTheSkin) {
   const std::shared_ptr<Mesh> mesh = Mesh::Quad();
   mesh->bindPoses = {Mat4(1), Mat4(1)};

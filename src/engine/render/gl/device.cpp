@@ -125,7 +125,8 @@ void Device::DrawFlat(const DrawList& list, const Material& material) {
 }
 
 void Device::WarmUp() {
-  // What the rasteriser compiles depends on whether each side of the picture is a power of two.
+  // The software rasteriser compiles a resolve for each kind of target: a side a power of two or not, with
+  // depth or without. Small ones of every kind stand for all.
   for (const glm::ivec2 size : {glm::ivec2(2, 2), glm::ivec2(3, 2), glm::ivec2(2, 3), glm::ivec2(3, 3)}) {
     for (const DepthBuffer depth : {DepthBuffer::None, DepthBuffer::Attached}) {
       const RenderTexture target(size, PixelFormat::Rgba8, depth);
