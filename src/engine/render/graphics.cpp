@@ -99,6 +99,7 @@ Image Graphics::Photograph(Camera& camera, glm::ivec2 size) {
 
 void Graphics::DrawScreen(const RenderTexture* screen) {
   Device& device = GetDevice();
+  if (std::exchange(m_warmsUp, false)) device.WarmUp();
   m_painter->DrawShadows();
   // By index: an effect may enable a camera.
   const std::vector<Camera*>& cameras = LiveList<Camera>();

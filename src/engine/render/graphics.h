@@ -26,6 +26,10 @@ class Graphics {
   // `fill` is called whenever the screen is drawn, and only then.
   void SetOverlay(std::function<void(DrawList&)> fill) { m_fillOverlay = std::move(fill); }
 
+  // At the next frame that is drawn, readies the driver for work that it compiles code for on first use and
+  // that would otherwise hold up the first frame of a page: for a moment in which little else is drawn.
+  void WarmUp() { m_warmsUp = true; }
+
   // The frame's step.
   void DrawFrame();
   // Waits until everything asked for so far is drawn.
@@ -66,6 +70,7 @@ class Graphics {
   std::unique_ptr<ScenePainter> m_painter;
   std::function<void()> m_present;
   bool m_drawsUnseen = false;
+  bool m_warmsUp = false;
   std::function<void(DrawList&)> m_fillOverlay;
   DrawList m_overlay;
   std::vector<Pooled> m_pool;

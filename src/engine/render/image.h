@@ -21,9 +21,13 @@ struct Image {
   explicit Image(glm::ivec2 extent, Pixel fill = Pixel(0))
       : size(extent), pixels(static_cast<std::size_t>(extent.x) * extent.y, fill) {}
 
+  // How a PNG is written: Small compresses; Plain stores the rows unfiltered and uncompressed, some ten times
+  // larger, so that decoding it comes down to copying.
+  enum class Packing { Small, Plain };
+
   // Fails on a broken or absurdly large picture.
   static Image FromPng(std::string_view bytes);
-  std::string ToPng() const;
+  std::string ToPng(Packing packing = Packing::Small) const;
 
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
   Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }

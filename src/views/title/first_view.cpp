@@ -4,6 +4,7 @@
 #include "core/notification.h"
 #include "core/player_utility.h"
 #include "core/sound/sounds.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween.h"
@@ -138,6 +139,7 @@ void FirstView::Answered() { StopRoutine(std::exchange(m_asking, {})); }
 void FirstView::OnGetTimeFinish() {
   Object().Require("LoadingLabel").SetActive(false);
   Object().Require("AnyKeyBtn").SetActive(true);
+  Service<Graphics>().WarmUp();  // while the page waits for its tap, so that no later page waits for it
   Breathe(RequireNamed<Tween>(Object(), "Hint"));
   PlayMusic(kFrontBgm);
   if (PlayerUtility::GetInt(kAgreePrefKey, 0) == 0)

@@ -37,6 +37,27 @@ TEST_F(GraphicsDrawing, ATextureStandsUprightAndShowsItsEdits) {
   EXPECT_THAT(ColorAt(Shot(), {-0.9f, 0.9f}), IsNear(kGreen));
 }
 
+TEST_F(GraphicsDrawing, AMipmappedTextureSeenSmallShowsTheMeanOfItsPixels) {
+  const auto stripes = std::make_shared<Texture>(Image({64, 48}, ToPixel(kRed)));
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 1; x < 64; x += 2) stripes->EditPixels().At(x, y) = ToPixel(kBlue);
+  }
+  stripes->sampling.mipmaps = true;
+  const std::shared_ptr<Material> material = AddQuad({0, 0, 1}, {0.2f, 0.2f}, kWhite).materials[0];
+  material->properties.Set("_MainTex", stripes);
+  const Color seen = ColorAt(Shot(), {0, 0});
+
+  material->properties.Set("_MainTex", Texture::Plain({0.5f, 0, 0.5f, 1}));
+  EXPECT_THAT(seen, IsNear(ColorAt(Shot(), {0, 0})));
+}
+
+TEST_F(GraphicsDrawing, AFrameThatWarmsUpIsDrawnAsAnyOther) {
+  AddQuad({0, 0, 1}, {1, 1}, kRed);
+  const Image before = Shot();
+  Service<Graphics>().WarmUp();
+  EXPECT_EQ(Shot().pixels, before.pixels);
+}
+
 TEST_F(GraphicsDrawing, BonesAndBlendShapesMoveTheSkin) {
   const std::shared_ptr<Mesh> mesh = Mesh::Quad();
   mesh->bindPoses = {Mat4(1), Mat4(1)};

@@ -52,7 +52,9 @@ void BakeMaterials(Workbench& bench, const std::string& coach, const Looks& look
       for (const Json& stroke : drawings.at(layer)) FieldList(strokes.emplace_back()).Read(stroke);
     }
     const std::string texture = "Texture/Head/" + part + "_" + coach;
-    bench.WriteResource(texture + ".png", Draw(strokes, looks.palette, canvas).ToPng());
+    // Read whenever a coach is dressed, on the main thread: stored plainly, it loads with little more than a
+    // copy.
+    bench.WriteResource(texture + ".png", Draw(strokes, looks.palette, canvas).ToPng(Image::Packing::Plain));
     WriteMaterial(bench, part + "_" + coach, common, "_MainTex", texture);
   };
   bake("Face", "cf_m_face_00", looks.face, kFaceCanvas);
@@ -95,7 +97,8 @@ void AddHeadJobs(Jobs& jobs, const Workbench& bench) {
   jobs.push_back({"head", inputs({kFolder + "expressions.json", "src/character/face/expression_layout.cpp"}),
                   [](Workbench& work) {
                     work.WriteResource("Models/Head.glb", ToGlb(BuildHead(work)));
-                    work.WriteResource("Texture/Head/Strands.png", StrandTexture().ToPng());
+                    work.WriteResource("Texture/Head/Strands.png",
+                                       StrandTexture().ToPng(Image::Packing::Plain));
                   }});
   for (const std::string& file : bench.List(kFolder + "coaches")) {
     const std::string coach = file.substr(0, file.rfind('.'));

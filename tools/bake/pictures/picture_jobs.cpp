@@ -125,8 +125,11 @@ class Photographer {
             .fieldOfView = 14};
   }
 
+  // A page shows a dozen at once, on the main thread: stored plainly, each loads with little more than a
+  // copy.
   void Save(const std::string& name, const Studio::View& view, glm::ivec2 size, Color tint) {
-    m_bench.WriteResource("Texture/" + name + ".png", ShootOnBackdrop(m_studio, view, size, tint).ToPng());
+    m_bench.WriteResource("Texture/" + name + ".png",
+                          ShootOnBackdrop(m_studio, view, size, tint).ToPng(Image::Packing::Plain));
   }
 
   Workbench& m_bench;

@@ -124,6 +124,20 @@ void Device::DrawFlat(const DrawList& list, const Material& material) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+void Device::WarmUp() {
+  // The software rasteriser compiles a resolve for each kind of target: a side a power of two or not, with
+  // depth or without. Small ones of every kind stand for all.
+  for (const glm::ivec2 size : {glm::ivec2(2, 2), glm::ivec2(3, 2), glm::ivec2(2, 3), glm::ivec2(3, 3)}) {
+    for (const DepthBuffer depth : {DepthBuffer::None, DepthBuffer::Attached}) {
+      const RenderTexture target(size, PixelFormat::Rgba8, depth);
+      TargetSamples(size);
+      Clear(Color(0));
+      ResolveSamples(target);
+    }
+  }
+  Finish();
+}
+
 Image Device::Read(const RenderTexture& texture) {
   Image image(texture.Size());
   Target(&texture);

@@ -34,6 +34,10 @@ class Device {
   // Pass 0 of the material draws the batches without a texture, and pass 1 those with one.
   void DrawFlat(const DrawList& list, const Material& material);
 
+  // Has the driver make, ahead of their first use, what it makes for resolving samples: without this the
+  // first page to need them waits for the software rasteriser's compiler.
+  void WarmUp();
+
   Image Read(const RenderTexture& texture);
   // Waits until everything is drawn.
   void Finish();

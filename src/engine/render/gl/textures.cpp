@@ -1,5 +1,8 @@
 #include "engine/render/gl/textures.h"
 
+#include <glm/ext/vector_uint4_sized.hpp>
+#include <vector>
+
 namespace velmo::gl {
 namespace {
 
@@ -21,6 +24,57 @@ constexpr Layout kLayouts[] = {
     {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_NEAREST},
 };
 
+// Where the pixels of a level sample the level before along one axis: two neighbours and the weight of the
+// second.
+struct Tap {
+  int low;
+  int high;
+  float share;
+};
+
+std::vector<Tap> TapsAlong(int before, int after) {
+  const float ratio = static_cast<float>(before) / static_cast<float>(after);
+  std::vector<Tap> taps(after);
+  for (int at = 0; at < after; ++at) {
+    const float position = std::max((static_cast<float>(at) + 0.5f) * ratio - 0.5f, 0.0f);
+    const int low = std::min(static_cast<int>(position), before - 1);
+    taps[at] = {low, std::min(low + 1, before - 1), position - static_cast<float>(low)};
+  }
+  return taps;
+}
+
+// The next mipmap level: half the size, rounded down, each pixel sampled linearly at its centre, as the
+// driver's own mipmaps are. Made here because the software rasteriser compiles code for each new texture size
+// that it makes mipmaps for, which takes longer than this.
+Image NextLevel(const Image& image) {
+  Image next(glm::max(image.size / 2, 1));
+  if (image.size == next.size * 2) {  // each pixel the mean of four, the common case, in whole numbers
+    for (int y = 0; y < next.size.y; ++y) {
+      for (int x = 0; x < next.size.x; ++x) {
+        const glm::u16vec4 sum = glm::u16vec4(image.At(2 * x, 2 * y)) +
+                                 glm::u16vec4(image.At(2 * x + 1, 2 * y)) +
+                                 glm::u16vec4(image.At(2 * x, 2 * y + 1)) +
+                                 glm::u16vec4(image.At(2 * x + 1, 2 * y + 1)) + glm::u16vec4(2);
+        next.At(x, y) = Pixel(sum / glm::u16vec4(4));
+      }
+    }
+    return next;
+  }
+  const std::vector<Tap> across = TapsAlong(image.size.x, next.size.x);
+  const std::vector<Tap> down = TapsAlong(image.size.y, next.size.y);
+  for (int y = 0; y < next.size.y; ++y) {
+    const Tap& row = down[y];
+    for (int x = 0; x < next.size.x; ++x) {
+      const Tap& column = across[x];
+      const auto sample = [&](int line) {
+        return glm::mix(Vec4(image.At(column.low, line)), Vec4(image.At(column.high, line)), column.share);
+      };
+      next.At(x, y) = Pixel(glm::mix(sample(row.low), sample(row.high), row.share) + 0.5f);
+    }
+  }
+  return next;
+}
+
 void Upload(const Texture& texture, GLuint name) {
   const Layout& layout = kLayouts[static_cast<int>(texture.Format())];
   const std::vector<Pixel>& pixels = texture.Pixels().pixels;
@@ -34,7 +88,15 @@ void Upload(const Texture& texture, GLuint name) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, layout.filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   texture.sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : layout.filter);
-  if (texture.sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!texture.sampling.mipmaps) return;
+  if (pixels.empty()) return glGenerateMipmap(GL_TEXTURE_2D);
+  Image level = NextLevel(texture.Pixels());
+  for (GLint index = 1;; ++index) {
+    glTexImage2D(GL_TEXTURE_2D, index, layout.internalFormat, level.size.x, level.size.y, 0, layout.format,
+                 layout.type, level.pixels.data());
+    if (level.size == glm::ivec2(1)) break;
+    level = NextLevel(level);
+  }
 }
 
 void AttachSamples(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 size) {
