@@ -550,17 +550,9 @@ TEST_F(Menus, SlidersReshapeTheCoachAsTheyAreDraggedAndASavedShapeOutlivesAResta
   const std::vector<const ConfigDataMake*>& rows = ConfigDataMake::type_Dic()[ConfigDataMake::kBody];
   const std::string field = rows.back()->paraName;  // the tables go with the game at a restart
   const int low = rows.back()->min;
-  const auto place = [this](const SceneObject& widget) {
-    const Vec2 pixel = probe::TapPoint(widget);  // from the bottom left
-    return Vec2(pixel.x, static_cast<float>(host.screenSize.y) - pixel.y);
-  };
-  const Vec2 list = place(Widget("SliderUIScrollView"));
   const std::string last = fmt::format("SliderRow#{}/Slider", rows.size());
-  for (int swipe = 0; swipe < 12 && !probe::IsShown(Widget(last)); ++swipe) {
-    Drag(list + Vec2(0, 150), list - Vec2(0, 150));
-    Wait(1);
-  }
-  const Vec2 from = place(Widget(last));
+  ASSERT_TRUE(SwipeUntilShown("SliderUIScrollView", last));
+  const Vec2 from = Place(last);
   Drag(from, from - Vec2(600, 0));
   RunFrames(2);
   EXPECT_EQ(shape()->jsondata.bodyData[field], low);

@@ -250,6 +250,7 @@ TEST_F(MotionExercise, TheFirstStartClearsTheRedMarksForGoodAndALanguageWithoutT
   LaunchToHome();
   Tap("TrainBtn");
   EXPECT_TRUE(Shown("InterTrainRedMark"));
+  ASSERT_TRUE(SwipeUntilShown("CourseUIScrollView", "InteractionBtn"));
   Tap("InteractionBtn");  // Lin Yue's squat
   EXPECT_EQ(Page(), "InteractionExpressView");
   EXPECT_TRUE(Shown("InterTrainRedMark") && Shown("StartTrainBtn"));

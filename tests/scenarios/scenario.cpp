@@ -74,6 +74,21 @@ void Scenario::ExpectTidy() {
   EXPECT_THAT(probe::Audit(page ? *page : Ui().Root()->Object()), testing::IsEmpty()) << "on " << Page();
 }
 
+bool Scenario::SwipeUntilShown(std::string_view list, std::string_view widget) {
+  const Vec2 middle = Place(list);
+  for (int swipe = 0; swipe < 12; ++swipe) {
+    if (Shown(widget)) return true;
+    Drag(middle + Vec2(0, 40), middle - Vec2(0, 40));
+    Wait(1);
+  }
+  return Shown(widget);
+}
+
+Vec2 Scenario::Place(std::string_view widget) {
+  const Vec2 pixel = probe::TapPoint(Widget(widget));  // from the bottom left
+  return {pixel.x, static_cast<float>(host.screenSize.y) - pixel.y};
+}
+
 std::int64_t Scenario::LocalTime(std::int64_t day, int hour, int minute) {
   const std::time_t time = day;
   std::tm local{};

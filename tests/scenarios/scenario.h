@@ -27,6 +27,10 @@ class Scenario : public testing::Test, protected Driver {
   void Confirm();
   // Until the mask of a request is down.
   void AwaitServer();
+  // Swipes the list up, a row or so at a time, until the widget in it shows; false if it never does.
+  bool SwipeUntilShown(std::string_view list, std::string_view widget);
+  // In pixels from the top left: where a tap on the widget lands.
+  Vec2 Place(std::string_view widget);
   // Expects nothing on the current page to be cut, clipped, overlapping or too small to tap.
   void ExpectTidy();
   // The Unix time of that day at that hour and minute, in the device's time zone: a value for `--now`.

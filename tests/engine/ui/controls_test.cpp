@@ -131,7 +131,7 @@ TEST_F(Controls, AScrollViewTakesOverDragsGlidesAndStopsAtItsEnds) {
 }
 
 // A window of 300 over a card of 200 and a label with lines of 39 from there down.
-TEST_F(Controls, AScrollViewAtRestCutsBetweenLinesAndPastPictures) {
+TEST_F(Controls, AScrollViewAtRestCutsBetweenLinesOfText) {
   Show(R"({"name": "List", "Rect": "left 0 bottom 0 size 600x300", "ScrollView": {}, "children": [{
     "Table": {}, "children": [
       {"name": "Card", "Rect": "height 200", "Sprite": "card"},
@@ -146,23 +146,23 @@ TEST_F(Controls, AScrollViewAtRestCutsBetweenLinesAndPastPictures) {
   ScrollView& list = The<ScrollView>("List");
   list.ScrollTo(100);
   Ui().Arrange();
-  EXPECT_FALSE(The<Widget>("Card").Where().IsShown());
-  EXPECT_NEAR(clip("Text").max.y, 200, 0.01);
+  EXPECT_TRUE(The<Widget>("Card").Where().IsShown());  // a card cut in part shows that there is more
+  EXPECT_NEAR(clip("Card").max.y, 300, 0.01);
   EXPECT_NEAR(clip("Text").min.y, 200 - 5 * 39, 0.01);
 
   Point(Down, {300, 150});  // held, it cuts where it must
   Ui().Arrange();
   EXPECT_NEAR(clip("Text").min.y, 0, 0.01);
-  EXPECT_NEAR(clip("Text").max.y, 300, 0.01);
   Point(Up, {300, 150});
 }
 
+// A heading of 60 over a label whose first line the bottom edge cuts.
 TEST_F(Controls, AScrollViewAtRestTakesAlongAHeadingThatWouldBeLeftAlone) {
   Show(R"({"name": "List", "Rect": "left 0 bottom 0 size 600x300", "ScrollView": {}, "children": [{
     "Table": {}, "children": [
       {"name": "Card", "Rect": "height 200", "Sprite": "card"},
-      {"name": "Heading", "Rect": "height 44", "Label": {"text": "Training"}},
-      {"name": "Next", "Rect": "height 100", "Sprite": "card"}
+      {"name": "Heading", "Rect": "height 60", "Label": {"text": "Training"}},
+      {"name": "Next", "Label": {"size": 40, "text": "one\ntwo\nthree"}}
     ]}]})");
   Ui().Arrange();
   EXPECT_TRUE(The<Widget>("Card").Where().IsShown());

@@ -25,18 +25,18 @@ constexpr Color kBarColor{1, 1, 1, 0.3f};
 constexpr float kCutSlack = 1;  // units that an edge may cut off a row's box, which holds some air
 constexpr float kTallestHeading = 64;
 
-// An edge, along y, moved `way` (1 up, -1 down) out of what it would cut of the node: to the gap between two
-// lines of a label, or past anything else that is drawn. Nothing when it cuts nothing.
+// An edge, along y, moved `way` (1 up, -1 down) out of the line of a paragraph that it would cut: to the gap
+// between two of its lines. Nothing when it cuts no paragraph; a card, a picture or a line of its own may
+// show in part, as the sign that there is more.
 std::optional<float> EdgeClear(const Node& node, float edge, float way) {
-  const Handle<Graphic> shown = node.object->Get<Graphic>();
-  if (!shown || !shown->IsLive()) return std::nullopt;
+  const Handle<Label> label = node.object->Get<Label>();
+  if (!label || !label->IsLive()) return std::nullopt;
   const Box box = node.spot.warp(node.spot.box);
   if (edge <= box.min.y + kCutSlack || edge >= box.max.y - kCutSlack) return std::nullopt;
-  const Label* const label = dynamic_cast<const Label*>(shown.Get());
-  if (!label) return way > 0 ? box.max.y : box.min.y;
   const float top = box.max.y - label->padding.y;
-  if (edge >= top || edge <= box.min.y + label->padding.y) return std::nullopt;
+  const float bottom = box.min.y + label->padding.y;
   const float pitch = ShapedText::kLineHeight * label->size;
+  if (edge >= top || edge <= bottom || top - bottom < 1.5f * pitch) return std::nullopt;
   const float lines = (top - edge) / pitch;
   const float gap = top - (way > 0 ? std::floor(lines + 1e-3f) : std::ceil(lines - 1e-3f)) * pitch;
   return std::abs(gap - edge) < kCutSlack ? std::nullopt : std::optional(gap);

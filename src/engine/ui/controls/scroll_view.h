@@ -6,9 +6,8 @@
 namespace velmo {
 
 // A window onto children that are as long as they ask to be: as a rule one table, grid or label. Its bar is
-// drawn just outside its box. At rest, an edge of the window that would cut through a line of text or a
-// picture draws back to the gap before it, and the bottom one takes along a heading that it would leave
-// alone.
+// drawn just outside its box. At rest, an edge of the window that would cut through a line of text draws back
+// to the gap before it, and the bottom one takes along a heading that it would leave alone.
 class ScrollView : public Control {
  public:
   Flow flow = Flow::Column;
