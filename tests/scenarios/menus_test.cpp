@@ -222,6 +222,31 @@ TEST_F(Menus, ACodeIsRedeemedOnceAndWhatTheTablesLackIsLeftOut) {
   EXPECT_EQ(GetInt(kKeyDiamond), diamonds + 50);
 }
 
+TEST_F(Menus, DiamondsTheServerGrantsShowAtOnceOnThePageThatEarnedThem) {
+  LaunchLoggedIn();
+  AddCode("THANKS --diamonds 50");
+  const auto shownDiamonds = [this] { return std::stoi(Text("DiamondLabel")); };
+  Tap("SignBtn");
+  Until("SignView", 2);
+  const int diamonds = GetInt(kKeyDiamond);
+  Tap("SignBar/SignBtn");
+  Wait(1);
+  ASSERT_GT(GetInt(kKeyDiamond), diamonds);
+  EXPECT_EQ(shownDiamonds(), GetInt(kKeyDiamond));
+  Tap("ConfirmBtn");
+  Tap("ReturnBtn");
+
+  Tap("LoveBtn");
+  Until("LoveView", 2);
+  Wait(1);
+  const int signedIn = GetInt(kKeyDiamond);
+  Type("RewardInput", "THANKS");
+  Tap("RewardBtn");
+  Wait(1);
+  ASSERT_EQ(GetInt(kKeyDiamond), signedIn + 50);
+  EXPECT_EQ(shownDiamonds(), GetInt(kKeyDiamond));
+}
+
 TEST_F(Menus, TheRulesOfTheDrawAndOfTheAdvertsFitInBothLanguagesAndClose) {
   for (const char* language : {"zh", "en"}) {
     LaunchLoggedIn({"--language", language});

@@ -289,6 +289,40 @@ TEST_F(WayIn, ProgressFollowsAnAccountToAnotherDataFolder) {
   EXPECT_EQ(PlayerUtility::GetInt("Gold"), 640);
 }
 
+TEST_F(WayIn, GoldEarnedWhileTheServerIsAwayReachesItAtTheNextLoginAfterAQuit) {
+  const std::string url = Serve({});
+  const auto goldOnServer = [this] {
+    int stored = -1;
+    server::Store(folder / "server.db").Run([&](server::Records& records) {
+      stored = records.Archive(records.AccountByName(account)->id).Gold;
+    });
+    return stored;
+  };
+  LaunchToHome({"--server", url, "--channel", "account"});
+  const int before = goldOnServer();
+  server.reset();
+  Tap("TrainBtn");
+  Wait(1);
+  Tap("StartTrainBtn");
+  Wait(40);
+  Tap("ReturnBtn");
+  Wait(0.5);
+  Tap("ConfirmBtn");
+  const int earned = PlayerUtility::GetInt("Gold");
+  ASSERT_GT(earned, before);
+  Wait(5);
+  Quit();
+  EXPECT_THAT(Errors(), Contains("网络链接错误！！！"));
+
+  Serve({.listen = url.substr(url.find("//") + 2)});
+  Launch({"--server", url, "--channel", "account"});
+  Until([this] { return Shown("AnyKeyBtn"); }, 30);
+  Tap("AnyKeyBtn");
+  Until("MainView", 10);
+  EXPECT_EQ(PlayerUtility::GetInt("Gold"), earned);
+  EXPECT_EQ(goldOnServer(), earned);
+}
+
 TEST_F(WayIn, TheBenchmarkStoresTheFinestLevelThatHoldsAndLetsThePlayerChange) {
   ToLoginPage({"--channel", "account"});
   Until("LoginView", 5);

@@ -1,6 +1,7 @@
 #include "data/player/player_data_manager.h"
 
 #include "core/debuger.h"
+#include "core/notification.h"
 #include "core/player_utility.h"
 #include "core/text/wind_label_manager.h"
 #include "core/utility/lorvan_utility.h"
@@ -29,6 +30,7 @@ void OnUploaded(int state) {
 void PlayerDataManager::SaveData(const std::optional<UserCmd::PlayerData>& archive) {
   if (!archive) return;
   Archive::Apply(*archive);
+  Notification::Push(ResourcesEvent::Refresh);  // the server's balances replace ours on the shown page too
   Debuger::Log("钻石数量： {0}", archive->Diamond);
   Debuger::Log("观看爱的发电广告次数： {0}", archive->LoveAd);
   Debuger::Log("观看额外奖励广告次数： {0}", archive->TaskAd);
@@ -51,6 +53,7 @@ void PlayerDataManager::SaveVipLevel(int level) { Debuger::Log("当前Vip等级=
 void PlayerDataManager::SaveDiamond(int total) {
   Debuger::Log("钻石数量： {0}", total);
   PlayerUtility::SetInt(GlobalDefine::kKeyDiamond, total);
+  Notification::Push(ResourcesEvent::Refresh);
 }
 
 void PlayerDataManager::OnGetSrvVersion(const UserCmd::RetVersionInfo& reply) {

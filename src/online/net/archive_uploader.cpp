@@ -1,12 +1,19 @@
 #include "online/net/archive_uploader.h"
 
+#include "core/player_utility.h"
 #include "online/net/http_client.h"
 
 namespace velmo {
+namespace {
+
+constexpr char kKeyUnsentArchive[] = "UnsentArchiveUid";  // the account, while its archive is unanswered
+
+}  // namespace
 
 using namespace UserCmd;
 
 void ArchiveUploader::Offer(Destination destination, PlayerData archive, OnReply onReply) {
+  PlayerUtility::SetInt(kKeyUnsentArchive, destination.identity.uid);
   m_pending = {std::move(destination), {std::move(archive)}, std::move(onReply)};
   m_due = true;
 }
@@ -35,9 +42,17 @@ void ArchiveUploader::EndSession() {
   m_due = true;
 }
 
-void ArchiveUploader::BeginSession(const Destination& destination) {
-  if (!m_pending || m_pending->destination == destination) return;
-  if (m_pending->destination.identity.uid != destination.identity.uid) return m_pending.reset();
+void ArchiveUploader::BeginSession(const Destination& destination, const Collect& unsent) {
+  if (!m_pending) {
+    const int left = PlayerUtility::GetInt(kKeyUnsentArchive, 0);
+    if (left != 0 && left == destination.identity.uid) return Offer(destination, unsent(), {});
+    return PlayerUtility::DeleteKey(kKeyUnsentArchive);
+  }
+  if (m_pending->destination == destination) return;
+  if (m_pending->destination.identity.uid != destination.identity.uid) {
+    m_pending.reset();
+    return PlayerUtility::DeleteKey(kKeyUnsentArchive);
+  }
   Offer(destination, *m_pending->request.Data, m_pending->onReply);
 }
 
@@ -48,6 +63,7 @@ void ArchiveUploader::Finish(double seconds) {
   const auto& [url, identity] = m_pending->destination;
   const WebRequest last(url, WriteRequest(identity, m_pending->request), NumberNextAttempt());
   WebRequest::AwaitAll(seconds);
+  if (last.IsDone() && last.ErrorText().empty()) Answered();
   m_pending.reset();
 }
 
@@ -79,11 +95,14 @@ void ArchiveUploader::OnReplied(std::int64_t attempt, const RetUploadArchive* re
   // A refusal after the session's end only means that a new login has replaced the token.
   if (m_pending->sessionEnded && (!reply || reply->State != 0)) return;
   const Pending answered = *std::exchange(m_pending, std::nullopt);
-  if (!answered.sessionEnded) answered.onReply(reply);
+  Answered();
+  if (!answered.sessionEnded && answered.onReply) answered.onReply(reply);
 }
 
 void ArchiveUploader::OnEnded(std::int64_t attempt) {
   if (attempt == m_attempts) m_out = false;
 }
+
+void ArchiveUploader::Answered() { PlayerUtility::DeleteKey(kKeyUnsentArchive); }
 
 }  // namespace velmo

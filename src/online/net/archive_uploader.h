@@ -6,10 +6,12 @@
 namespace velmo {
 
 // Keeps the newest archive that the server has not answered yet, and sends it until it has. Uploads go one at
-// a time, and only ever to the account that the archive was made under.
+// a time, and only ever to the account that the archive was made under. Which account left one unanswered is
+// stored, so that a game quit while the server was away sends it at that account's next login.
 class ArchiveUploader {
  public:
   using Action = std::function<void()>;
+  using Collect = std::function<UserCmd::PlayerData()>;
   // Given null for a reply without a body.
   using OnReply = std::function<void(const UserCmd::RetUploadArchive*)>;
 
@@ -25,8 +27,9 @@ class ArchiveUploader {
 
   // The archive outlives its session, because the same player may log in again.
   void EndSession();
-  // A pending archive of the same account goes on under the new token; any other is dropped.
-  void BeginSession(const Destination& destination);
+  // A pending archive of the same account goes on under the new token; any other is dropped. Without one, an
+  // archive that an earlier run left unanswered for this account is collected again from the device.
+  void BeginSession(const Destination& destination, const Collect& unsent);
   // At quit. Blocks, but no longer than this.
   void Finish(double seconds);
 
@@ -48,6 +51,7 @@ class ArchiveUploader {
   WebRequest::Headers NumberNextAttempt();
   void OnReplied(std::int64_t attempt, const UserCmd::RetUploadArchive* reply);
   void OnEnded(std::int64_t attempt);
+  void Answered();
 
   std::optional<Pending> m_pending;
   std::vector<Waiting> m_waiting;

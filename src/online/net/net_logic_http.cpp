@@ -2,6 +2,7 @@
 
 #include "core/debuger.h"
 #include "core/player_utility.h"
+#include "data/player/archive.h"
 #include "data/player/player_data_manager.h"
 #include "data/player/sign_model.h"
 #include "online/net/net_settings.h"
@@ -60,7 +61,7 @@ void NetLogicHttp::HttpReqEnterServer(const ReqRoleLogin& request, InfoCallback 
   m_roleLoginCallback = std::move(callback);
   IsHttpLoginOK = false;
   const HttpCall call(request, std::bind_front(&NetLogicHttp::OnMsgRoleLogin, this));
-  m_uploader.BeginSession(Target());
+  m_uploader.BeginSession(Target(), Archive::Collect);
   m_uploader.AfterUpload([=, this] { HttpSendNoCache(call, errorCall); }, errorCall);
 }
 
