@@ -239,7 +239,8 @@ TEST_F(Requests, ASecondDownloadWhileTheFirstIsOutIsRefusedAndForgotten) {
   for (int i = 0; i < 2; ++i) NetMgr::LogicHttp().HttpReqArchive([&](const HttpInfo&) { ++replies; });
   RunUntilHeld();
   between.Release();
-  RunSeconds(25);
+  // Three heartbeats, however long the machine takes to answer them, have had their chance to send it.
+  for (int waited = 0; waited < 120 && between.Count(ReqHeartBeat::kCmd) < 3; waited += 5) RunSeconds(5);
   EXPECT_EQ(replies, 1);
   EXPECT_EQ(between.Count(ReqArchive::kCmd), 1);
   EXPECT_GE(between.Count(ReqHeartBeat::kCmd), 3);
