@@ -108,7 +108,7 @@ TEST_F(Programs, AReadOnlyDataFolderStopsTheGameAndAFullOneKeepsWhatItHadAndSays
       printf "wait 2\nopen MainView\nset Gold 5\n" | velmo-drive --data-dir full >/dev/null 2>&1
       head -c 2M /dev/zero >full/filler 2>/dev/null || true
       velmo-drive --data-dir full </dev/null || echo stopped
-      (printf "wait 2\nopen MainView\nset Gold 9\nwait 2\npage\n"; sleep 1; printf "wait 0.5\ntext WindLabel\n") |
+      (printf "wait 2\nopen MainView\nset Gold 9\nwait 2\npage\n"; sleep 3; printf "wait 0.5\ntext WindLabel\n") |
         velmo-drive --data-dir full --server http://127.0.0.1:9 || echo "exit $?"
       rm full/filler
       echo pref Gold | velmo-drive --data-dir full')");
