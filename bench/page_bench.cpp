@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/resource/resource_store.h"
 #include "engine/scene/template.h"
 #include "goal.h"
@@ -33,7 +35,8 @@ void FirstShowing(benchmark::State& state, ViewType type) {
   SetGoal(state, {.seconds = 0.05});
   for (auto _ : state) {
     state.PauseTiming();
-    PlayedGame game;
+    auto played = std::make_unique<PlayedGame>();
+    PlayedGame& game = *played;
     type == ViewType::MainView ? game.Wait(kTitleSeconds) : game.ToHome();
     const std::string page(ViewDefine::Name(type));
     if (!Resources().Exists<Template>(ViewDefine::TemplatePath(type))) {
@@ -54,6 +57,7 @@ void FirstShowing(benchmark::State& state, ViewType type) {
       state.SkipWithError(errors.front().c_str());
       break;
     }
+    played.reset();  // quitting is no part of the showing
     state.ResumeTiming();
   }
 }
