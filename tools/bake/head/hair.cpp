@@ -1,6 +1,7 @@
 #include "bake/head/hair.h"
 
 #include <glm/matrix.hpp>
+#include <limits>
 
 #include "engine/scene/fields.h"
 
@@ -186,18 +187,23 @@ class HairBuilder {
     }
   }
 
-  // Gives the vertices from `first` on to the bones of the last chain, blended across each joint.
+  // Gives the vertices from `first` on to the bones of the last chain, blended across each joint. A vertex
+  // goes with the bone nearest to it: where a tail curls, the lower half lies short of the end of the first
+  // bone as measured along it, yet far below it.
   void HangOnChain(std::size_t first) {
     const int bones = std::ssize(m_chain) - 1;
     const int firstJoint = std::ssize(m_joints) - bones;
     for (std::size_t vertex = first; vertex < m_mesh.influences.size(); ++vertex) {
       const Vec3 point = m_mesh.surface.positions[vertex];
       float along = 0;  // in bones
+      float nearest = std::numeric_limits<float>::infinity();
       for (int i = 0; i < bones; ++i) {
         const Vec3 bone = m_chain[i + 1] - m_chain[i];
         const float share = glm::dot(point - m_chain[i], bone) / glm::dot(bone, bone);
-        along = i == 0 ? std::max(share, -0.5f) : std::max<float>(i + share, i);
-        if (share < 1) break;
+        const float distance = glm::distance(point, m_chain[i] + bone * glm::clamp(share, 0.0f, 1.0f));
+        if (distance >= nearest) continue;
+        nearest = distance;
+        along = i + glm::clamp(share, i == 0 ? -0.5f : 0.0f, 1.0f);
       }
       const int joint = std::min<int>(along + 0.5f, bones - 1);
       const float weight = glm::clamp(along + 0.5f - joint, 0.001f, 0.999f);
