@@ -4,6 +4,7 @@
 
 #include "core/notification.h"
 #include "core/sound/sounds.h"
+#include "core/text/subtitle_label_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/controls/control.h"
@@ -42,6 +43,7 @@ std::string ViewBase::GetBtnPath(const SceneObject& widget) const {
 void ViewBase::BeginShowView(const ViewArgs&) {
   Appear();
   TakeCurrencyBar();
+  PlaceSubtitles();
   Notification::AddListener(ResourcesEvent::Refresh, {this, &ViewBase::RefreshResourcesLabel});
   RefreshResourcesLabel();
 }
@@ -56,7 +58,10 @@ void ViewBase::BeginShowViewAsChildView(Handle<ViewBase> parentView, const ViewA
   Appear();
 }
 
-void ViewBase::BindView(const ViewArgs&) { Appear(); }
+void ViewBase::BindView(const ViewArgs&) {
+  Appear();
+  PlaceSubtitles();
+}
 
 void ViewBase::HideView() {
   UnbindUIEventListeners();
@@ -95,6 +100,15 @@ void ViewBase::TakeCurrencyBar() {
   const Handle<SceneObject> corner = Object().Find("TopRight");
   if (corner) bar.SetParent(corner);
   if (m_type != ViewType::TipsView) bar.SetActive(static_cast<bool>(corner));
+}
+
+// A page shown as a child leaves them where the page beneath it wants them.
+void ViewBase::PlaceSubtitles() const {
+  const Handle<SubtitleLabelManager> subtitles = SubtitleLabelManager::Existing();
+  if (!subtitles) return;
+  const Handle<SceneObject> spot = Object().Find("SubtitleSpot");
+  const Handle<Rect> place = spot ? spot->Get<Rect>() : nullptr;
+  subtitles->Place(place ? &place->place : nullptr);
 }
 
 void ViewBase::RefreshResourcesLabel() {

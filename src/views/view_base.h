@@ -11,7 +11,7 @@ class Tween;
 
 // A page: the component on the root of its template. It is built once, when it is first asked for, and keeps
 // its fields while it is hidden; its routines stop then. A page with a child "TopRight" gets the currency
-// bar.
+// bar, and one with a child "SubtitleSpot" has the coach's subtitles placed as that child is.
 class ViewBase : public Component {
  public:
   enum class Click { Heard, Silent };
@@ -65,6 +65,7 @@ class ViewBase : public Component {
   void Appear();
   void Disappear();
   void TakeCurrencyBar();
+  void PlaceSubtitles() const;
 
   ViewType m_type = ViewType::None;
   Handle<ViewBase> m_parentView;

@@ -8,6 +8,7 @@
 #include "core/player_utility.h"
 #include "core/utility/string_utility.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout/rect.h"
 
 namespace velmo {
 namespace {
@@ -37,6 +38,11 @@ std::string Unescape(const std::string& text) {
 
 }  // namespace
 
+void SubtitleLabelManager::OnAwake() {
+  m_usualPlace = SubtitleLabel->GetOrAdd<Rect>().place;
+  HideLabel();
+}
+
 void SubtitleLabelManager::OnStart() {
   Notification::AddListener(SoundsEvent::PlaySubtitle, {this, &SubtitleLabelManager::PlaySubtitle});
 }
@@ -49,6 +55,10 @@ void SubtitleLabelManager::PlayText(std::string_view text) {
 void SubtitleLabelManager::HideLabel() {
   StopAllRoutines();
   SubtitleLabel->SetActive(false);
+}
+
+void SubtitleLabelManager::Place(const Placement* place) {
+  SubtitleLabel->GetOrAdd<Rect>().place = place ? *place : m_usualPlace;
 }
 
 void SubtitleLabelManager::PlaySubtitle(const std::string& path, float seconds) {

@@ -2,6 +2,7 @@
 
 #include "core/scene_singleton.h"
 #include "engine/scene/named.h"
+#include "engine/ui/layout/placement.h"
 
 namespace velmo {
 
@@ -16,13 +17,16 @@ class SubtitleLabelManager : public SceneSingleton<SubtitleLabelManager> {
  public:
   void PlayText(std::string_view text);
   void HideLabel();
+  // Where the front page wants them, or where the scene puts them when it is null.
+  void Place(const Placement* place);
 
  private:
-  void OnAwake() override { HideLabel(); }
+  void OnAwake() override;
   void OnStart() override;
   void PlaySubtitle(const std::string& path, float seconds);
 
   Named<> SubtitleLabel{this, "SubtitleLabel"};
+  Placement m_usualPlace;
 };
 
 }  // namespace velmo
