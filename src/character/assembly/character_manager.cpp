@@ -6,6 +6,7 @@
 #include "core/sound/sounds.h"
 #include "core/utility/string_utility.h"
 #include "data/config/clothes.h"
+#include "data/config/clothes_mgr.h"
 #include "data/config/coach.h"
 #include "data/config/sport.h"
 #include "data/player/possessions.h"
@@ -78,6 +79,12 @@ void CharacterManager::GenerateCharacter() {
 void CharacterManager::GenerateFrontCoach() {
   const ConfigDataCoach& coach = ChosenCoach(kKeyFrontModeUsingCoachId, FirstCoachId());
   GenerateCharacter(WornFile(coach, false), coach.bodyData);
+}
+
+void CharacterManager::ReadFrontCoach() {
+  const ConfigDataCoach& coach = ChosenCoach(kKeyFrontModeUsingCoachId, FirstCoachId());
+  if (const auto description = ClothesMgr::Instance().Load(WornFile(coach, false)))
+    ClothesInfo::Load(*description);
 }
 
 void CharacterManager::GenerateTrainCoach() {

@@ -33,6 +33,8 @@ class CharacterManager : public SceneSingleton<CharacterManager> {
   void GenerateFrontCoach();
   void GenerateTrainCoach();
   void GenerateNewTrainCoach();
+  // Loads what dressing the home page's coach reads, so that the dressing finds it loaded.
+  static void ReadFrontCoach();
 
   // `clip` is a state of the animator.
   void PlayIdleAnimator(const std::string& clip);

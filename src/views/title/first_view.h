@@ -44,6 +44,8 @@ class FirstView : public ViewBase {
   void Answered();
   void AskNotice();
   void AskVersion();
+  // While the page waits for its tap: the home page then finds the files of its coach loaded.
+  Routine ReadTheHomeCoach();
 
   Handle<ProgressBar> m_slider;
   RoutineId m_asking{};

@@ -62,7 +62,10 @@ class Photographer {
       const ConfigDataClothes& costume = ConfigDataClothes::Get(id);
       m_studio.Dress(costume.clothData);
       Strike(costume.standClip);
-      Save(folder + costume.coachPhoto, Portrait(sitting.yaw), kPortraitSize, sitting.tint);
+      const Image portrait = ShootOnBackdrop(m_studio, Portrait(sitting.yaw), kPortraitSize, sitting.tint);
+      Write(folder + costume.coachPhoto, portrait);
+      // A list shows the portrait at less than half its size, so draws it from its first mipmap: this.
+      Write(folder + costume.CardPhoto(), portrait.Shrunk(2));
       Save(folder + costume.clothesPhoto, Whole({.yaw = sitting.yaw}, kCostumeSize, 0.9f), kCostumeSize,
            sitting.tint);
     }
@@ -125,11 +128,14 @@ class Photographer {
             .fieldOfView = 14};
   }
 
+  void Save(const std::string& name, const Studio::View& view, glm::ivec2 size, Color tint) {
+    Write(name, ShootOnBackdrop(m_studio, view, size, tint));
+  }
+
   // A page shows a dozen at once, on the main thread: stored plainly, each loads with little more than a
   // copy.
-  void Save(const std::string& name, const Studio::View& view, glm::ivec2 size, Color tint) {
-    m_bench.WriteResource("Texture/" + name + ".png",
-                          ShootOnBackdrop(m_studio, view, size, tint).ToPng(Image::Packing::Plain));
+  void Write(const std::string& name, const Image& picture) {
+    m_bench.WriteResource("Texture/" + name + ".png", picture.ToPng(Image::Packing::Plain));
   }
 
   Workbench& m_bench;
