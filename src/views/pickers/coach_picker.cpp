@@ -8,9 +8,6 @@
 #include "data/config/texts.h"
 #include "data/player/possessions.h"
 #include "engine/base/log.h"
-#include "engine/render/texture.h"
-#include "engine/scene/named.h"
-#include "engine/ui/picture.h"
 
 namespace velmo {
 namespace {
@@ -83,10 +80,7 @@ void CoachPicker::CoachToggleInitData(int toggleOrder, const ConfigDataCoach& co
 
   const bool locked = IsCoachLocked(coach.id);
   const Card& card = Assign(toggleOrder, coach.id, chosen);
-  card.Illustrate("CoachPhoto", CoachPictureFolder(coach.id) + WornClothes(coach.id).CardPhoto());
-  // Drawn through its mipmaps, as the whole portrait was, it looks the same from a quarter of the pixels.
-  if (const auto& photo = RequireNamed<Picture>(card.Object(), "CoachPhoto").texture)
-    photo->sampling.mipmaps = true;
+  card.IllustrateHalved("CoachPhoto", CoachPictureFolder(coach.id) + WornClothes(coach.id).CardPhoto());
   card.Show("LockIcon", locked);
   card.Show("LockBar", locked);
   Introduce(card, coach, locked);

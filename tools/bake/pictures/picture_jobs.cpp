@@ -86,7 +86,9 @@ class Photographer {
     m_studio.Dress(sitting.costume);
     Strike(sitting.move);
     const Studio::View view = Whole({.yaw = sitting.yaw, .pitch = 8}, kCourseSize * glm::ivec2(5, 6), 0.86f);
-    Save("Course/" + ConfigDataCourse::Get(sitting.id).photo, view, kCourseSize, sitting.tint);
+    // Only a list shows it, at less than half this size, so draws it from its first mipmap: this is kept.
+    Write("Course/" + ConfigDataCourse::Get(sitting.id).photo,
+          ShootOnBackdrop(m_studio, view, kCourseSize, sitting.tint).Shrunk(2));
   }
 
  private:
@@ -95,7 +97,8 @@ class Photographer {
     Strike(sport.idleClipName);
     const CameraFloatData& camera = sport.cameraData.at(0);
     const Studio::View view = Whole({.yaw = camera.ay - 180, .pitch = camera.ax}, kExerciseSize, 0.88f);
-    Save(folder + sport.sportPhoto, view, kExerciseSize, tint);
+    // Only a list shows it, at less than half this size, so draws it from its first mipmap: this is kept.
+    Write(folder + sport.sportPhoto, ShootOnBackdrop(m_studio, view, kExerciseSize, tint).Shrunk(2));
   }
 
   // The move's best moment, with a smile.
