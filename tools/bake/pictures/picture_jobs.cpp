@@ -64,8 +64,7 @@ class Photographer {
       Strike(costume.standClip);
       const Image portrait = ShootOnBackdrop(m_studio, Portrait(sitting.yaw), kPortraitSize, sitting.tint);
       Write(folder + costume.coachPhoto, portrait);
-      // A list shows the portrait at less than half its size, so draws it from its first mipmap: this.
-      Write(folder + costume.CardPhoto(), portrait.Shrunk(2));
+      Write(folder + costume.CardPhoto(), Halved(portrait));  // for the lists of coaches
       Save(folder + costume.clothesPhoto, Whole({.yaw = sitting.yaw}, kCostumeSize, 0.9f), kCostumeSize,
            sitting.tint);
     }
@@ -86,9 +85,8 @@ class Photographer {
     m_studio.Dress(sitting.costume);
     Strike(sitting.move);
     const Studio::View view = Whole({.yaw = sitting.yaw, .pitch = 8}, kCourseSize * glm::ivec2(5, 6), 0.86f);
-    // Only a list shows it, at less than half this size, so draws it from its first mipmap: this is kept.
     Write("Course/" + ConfigDataCourse::Get(sitting.id).photo,
-          ShootOnBackdrop(m_studio, view, kCourseSize, sitting.tint).Shrunk(2));
+          Halved(ShootOnBackdrop(m_studio, view, kCourseSize, sitting.tint)));  // only a list shows it
   }
 
  private:
@@ -97,8 +95,8 @@ class Photographer {
     Strike(sport.idleClipName);
     const CameraFloatData& camera = sport.cameraData.at(0);
     const Studio::View view = Whole({.yaw = camera.ay - 180, .pitch = camera.ax}, kExerciseSize, 0.88f);
-    // Only a list shows it, at less than half this size, so draws it from its first mipmap: this is kept.
-    Write(folder + sport.sportPhoto, ShootOnBackdrop(m_studio, view, kExerciseSize, tint).Shrunk(2));
+    Write(folder + sport.sportPhoto,
+          Halved(ShootOnBackdrop(m_studio, view, kExerciseSize, tint)));  // only a list shows it
   }
 
   // The move's best moment, with a smile.
@@ -134,6 +132,10 @@ class Photographer {
   void Save(const std::string& name, const Studio::View& view, glm::ivec2 size, Color tint) {
     Write(name, ShootOnBackdrop(m_studio, view, size, tint));
   }
+
+  // For a list, which shows the picture at less than half its size and so draws it from its first mipmap:
+  // that mipmap is all it needs.
+  static Image Halved(const Image& picture) { return picture.Shrunk(2); }
 
   // A page shows a dozen at once, on the main thread: stored plainly, each loads with little more than a
   // copy.
