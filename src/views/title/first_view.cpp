@@ -141,16 +141,20 @@ void FirstView::OnGetTimeFinish() {
   Object().Require("LoadingLabel").SetActive(false);
   Object().Require("AnyKeyBtn").SetActive(true);
   Service<Graphics>().WarmUp();  // while the page waits for its tap, so that no later page waits for it
-  StartRoutine(ReadTheHomeCoach());
+  StartRoutine(ReadyTheHomeCoach());
   Breathe(RequireNamed<Tween>(Object(), "Hint"));
   PlayMusic(kFrontBgm);
   if (PlayerUtility::GetInt(kAgreePrefKey, 0) == 0)
     TipsView::Show(Unreturnable(LabelledTips(9, "Agree", "ExitGame")));
 }
 
-Routine FirstView::ReadTheHomeCoach() {
+Routine FirstView::ReadyTheHomeCoach() {
   co_await NextFrame();  // the page takes a tap first
-  CharacterManager::ReadFrontCoach();
+  CharacterManager& coach = *CharacterManager::instance();
+  if (coach.character) co_return;
+  coach.GenerateFrontCoach();
+  coach.Hide();
+  Service<Graphics>().Rehearse(*coach.character);
 }
 
 void FirstView::OnAnyKeyBtn() {
