@@ -1,8 +1,10 @@
 #include "character/assembly/character_manager.h"
 #include "character/camera/camera_manager.h"
+#include "core/sound/sounds.h"
 #include "data/config/texts.h"
 #include "data/player/day_key.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "scenarios/scenario.h"
 #include "views/common/currency.h"
@@ -41,6 +43,26 @@ TEST_F(Home, TheCoachAnswersATouchOnlyWhileIdle) {
 }
 
 // The torso answers as one until costume 20 is owned; the page reads that each time it is shown.
+// The title page dresses the home page's coach ahead and hides them; shown, they speak with their own voice,
+// which moves their lips, and while hidden the voice is heard all the same.
+TEST_F(Home, TheCoachDressedAheadOnTheTitlePageSpeaksWithTheirOwnVoiceAtHome) {
+  Launch();
+  Until([&] { return Shown("AnyKeyBtn"); }, 30);
+  RunFrames(2);
+  CharacterManager& coach = *CharacterManager::instance();
+  ASSERT_TRUE(coach.character);
+  EXPECT_FALSE(coach.IsShown());
+  PlayCv("CoachRole1/1");
+  Wait(0.5);
+  EXPECT_THAT(Sounds(), Contains("Sounds/CoachRole1/1"));
+
+  Open("MainView");
+  EXPECT_TRUE(coach.IsShown());
+  PlayCv("CoachRole1/1");
+  RunFrames();
+  EXPECT_TRUE(coach.head->Get<AudioSource>()->IsPlaying());
+}
+
 TEST_F(Home, TheTorsoAnswersByItsPartsOnlyOnceCostumeTwentyIsOwned) {
   LaunchToHome();
   Wait(2);

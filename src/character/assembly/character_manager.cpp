@@ -4,11 +4,13 @@
 #include "core/global_define.h"
 #include "core/player_utility.h"
 #include "core/sound/sounds.h"
+#include "core/sound/sounds_manager.h"
 #include "core/utility/string_utility.h"
 #include "data/config/clothes.h"
 #include "data/config/coach.h"
 #include "data/config/sport.h"
 #include "data/player/possessions.h"
+#include "engine/audio/audio_source.h"
 
 namespace velmo {
 namespace {
@@ -78,6 +80,21 @@ void CharacterManager::GenerateCharacter() {
 void CharacterManager::GenerateFrontCoach() {
   const ConfigDataCoach& coach = ChosenCoach(kKeyFrontModeUsingCoachId, FirstCoachId());
   GenerateCharacter(WornFile(coach, false), coach.bodyData);
+}
+
+void CharacterManager::ShowFrontCoach() {
+  if (!character) return GenerateFrontCoach();
+  if (character->ActiveSelf()) return;
+  character->SetActive(true);
+  const Handle<SoundsManager> sounds = SoundsManager::Existing();
+  const Handle<AudioSource> voice = head ? head->Get<AudioSource>() : nullptr;
+  if (sounds && voice) sounds->AdoptVoiceSource(*voice);
+}
+
+void CharacterManager::Hide() {
+  if (!character) return;
+  character->SetActive(false);
+  if (const Handle<SoundsManager> sounds = SoundsManager::Existing()) sounds->cvSource = nullptr;
 }
 
 void CharacterManager::GenerateTrainCoach() {

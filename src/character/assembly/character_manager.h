@@ -33,6 +33,12 @@ class CharacterManager : public SceneSingleton<CharacterManager> {
   void GenerateFrontCoach();
   void GenerateTrainCoach();
   void GenerateNewTrainCoach();
+  // For a page that shows the coach it finds: the home page's coach if none was built, and not hidden.
+  void ShowFrontCoach();
+  // The title and login pages hide the coach, for the camera stands where they do. A hidden coach's voice is
+  // silent, so the voice comes from elsewhere until they are shown or dressed again.
+  void Hide();
+  bool IsShown() const { return character && character->ActiveSelf(); }
 
   // `clip` is a state of the animator.
   void PlayIdleAnimator(const std::string& clip);

@@ -101,6 +101,11 @@ void Graphics::DrawScreen(const RenderTexture* screen) {
   Device& device = GetDevice();
   if (std::exchange(m_warmsUp, false)) device.WarmUp();
   m_painter->DrawShadows();
+  for (const Handle<SceneObject>& object : std::exchange(m_rehearsed, {})) {
+    if (!object) continue;
+    for (const Handle<MeshRenderer>& renderer : object->GetAllBelow<MeshRenderer>(Inactive::Include))
+      device.Rehearse(*renderer, Service<ShaderGlobals>().keywords);
+  }
   // By index: an effect may enable a camera.
   const std::vector<Camera*>& cameras = LiveList<Camera>();
   for (std::size_t i = 0; i < cameras.size(); ++i) {

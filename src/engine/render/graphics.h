@@ -29,6 +29,9 @@ class Graphics {
   // At the next frame that is drawn, readies the driver for work that it compiles code for on first use and
   // that would otherwise hold up the first frame of a page: for a moment in which little else is drawn.
   void WarmUp() { m_warmsUp = true; }
+  // At the next frame that is drawn, draws what is below the object, shown or hidden, once where nobody sees
+  // it: the frame that first shows it then waits neither for the compiler nor for the upload of its textures.
+  void Rehearse(SceneObject& object) { m_rehearsed.emplace_back(object); }
 
   // The frame's step.
   void DrawFrame();
@@ -71,6 +74,7 @@ class Graphics {
   std::function<void()> m_present;
   bool m_drawsUnseen = false;
   bool m_warmsUp = false;
+  std::vector<Handle<SceneObject>> m_rehearsed;
   std::function<void(DrawList&)> m_fillOverlay;
   DrawList m_overlay;
   std::vector<Pooled> m_pool;

@@ -6,7 +6,7 @@ namespace velmo {
 
 CharacterManager& TrainCoach() {
   CharacterManager& coach = *CharacterManager::instance();
-  if (!coach.character) coach.GenerateTrainCoach();
+  if (!coach.IsShown()) coach.GenerateTrainCoach();
   return coach;
 }
 

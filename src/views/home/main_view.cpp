@@ -85,7 +85,7 @@ void MainView::BeginShowView(const ViewArgs& args) {
   RefreshRedMarks();
 
   CharacterManager& coach = *CharacterManager::instance();
-  if (!coach.character) coach.GenerateFrontCoach();
+  coach.ShowFrontCoach();
   coach.PlayIdleAnimator(WornClothes(kFrontMode.UsingCoachId()).standClip);
   TagTouchRegions(*coach.character);
 }

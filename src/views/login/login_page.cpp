@@ -30,7 +30,7 @@ std::string Link(const char* target, const std::string& text) {
 void LoginPage::BeginShowView(const ViewArgs& args) {
   ViewBase::BeginShowView(args);
   // The title pose looks out from where the coach stands, who is back when the game is entered.
-  if (const Handle<SceneObject>& coach = CharacterManager::instance()->character) coach->SetActive(false);
+  CharacterManager::instance()->Hide();
   CameraManager::instance()->Change(FirstView::kTitlePose);
 }
 

@@ -57,7 +57,7 @@ void ExpAnimTestView::BeginShowView(const ViewArgs& args) {
     RequireNamed<TextInput>(Object(), input).SetText(PlayerUtility::GetString(key));
   // Whoever opens the page has built the coach, unless it is opened from a script.
   CharacterManager& coach = *CharacterManager::instance();
-  if (!coach.character) coach.GenerateFrontCoach();
+  coach.ShowFrontCoach();
   coach.SetGaze(false, false);
 }
 

@@ -17,7 +17,7 @@ void MenuPage::BeginShowView(const ViewArgs& args) {
   CameraManager::instance()->Change(px, py, pz, ax, ay, az, cz);
 
   CharacterManager& coach = *CharacterManager::instance();
-  if (!coach.character) coach.GenerateFrontCoach();
+  coach.ShowFrontCoach();
   const bool hasOwnClip = coach.character->name == GlobalDefine::kNew_DB_BaseName;
   coach.PlayIdleAnimator(hasOwnClip ? WornClothes(kFrontMode.UsingCoachId()).standClip : m_oldSkeletonClip);
 }

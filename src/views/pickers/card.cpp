@@ -23,6 +23,11 @@ void Card::Illustrate(std::string_view part, const std::string& texturePath) con
   RequireNamed<Picture>(*m_object, part).texture = ResourcesManager::instance().Load<Texture>(texturePath);
 }
 
+void Card::IllustrateHalved(std::string_view part, const std::string& texturePath) const {
+  Illustrate(part, texturePath);
+  if (const auto& texture = RequireNamed<Picture>(*m_object, part).texture) texture->sampling.mipmaps = true;
+}
+
 std::string CoachPictureFolder(int coachId) { return "Texture/Coach_" + std::to_string(coachId) + "/"; }
 
 }  // namespace velmo

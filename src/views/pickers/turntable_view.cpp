@@ -19,7 +19,7 @@ void TurntableView::BeginShowView(const ViewArgs& args) {
   ViewBase::BeginShowView(args);
   PlayMusic(GlobalDefine::kFrontBgm);
   // Whoever opens the page has built the coach, unless it is opened from a script.
-  if (CharacterManager& coach = *CharacterManager::instance(); !coach.character) coach.GenerateFrontCoach();
+  CharacterManager::instance()->ShowFrontCoach();
   Turntable().ActiveOrStopDrag(true);
   LookAtCoach();
 }

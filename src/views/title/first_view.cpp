@@ -1,5 +1,6 @@
 #include "views/title/first_view.h"
 
+#include "character/assembly/character_manager.h"
 #include "character/camera/camera_manager.h"
 #include "core/notification.h"
 #include "core/player_utility.h"
@@ -140,10 +141,20 @@ void FirstView::OnGetTimeFinish() {
   Object().Require("LoadingLabel").SetActive(false);
   Object().Require("AnyKeyBtn").SetActive(true);
   Service<Graphics>().WarmUp();  // while the page waits for its tap, so that no later page waits for it
+  StartRoutine(ReadyTheHomeCoach());
   Breathe(RequireNamed<Tween>(Object(), "Hint"));
   PlayMusic(kFrontBgm);
   if (PlayerUtility::GetInt(kAgreePrefKey, 0) == 0)
     TipsView::Show(Unreturnable(LabelledTips(9, "Agree", "ExitGame")));
+}
+
+Routine FirstView::ReadyTheHomeCoach() {
+  co_await NextFrame();  // the page takes a tap first
+  CharacterManager& coach = *CharacterManager::instance();
+  if (coach.character) co_return;
+  coach.GenerateFrontCoach();
+  coach.Hide();
+  Service<Graphics>().Rehearse(*coach.character);
 }
 
 void FirstView::OnAnyKeyBtn() {

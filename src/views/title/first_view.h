@@ -44,6 +44,9 @@ class FirstView : public ViewBase {
   void Answered();
   void AskNotice();
   void AskVersion();
+  // While the page waits for its tap, the home page's coach is dressed, hidden and drawn once unseen, so that
+  // the home page finds them ready to show.
+  Routine ReadyTheHomeCoach();
 
   Handle<ProgressBar> m_slider;
   RoutineId m_asking{};

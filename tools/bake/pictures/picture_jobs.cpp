@@ -62,7 +62,9 @@ class Photographer {
       const ConfigDataClothes& costume = ConfigDataClothes::Get(id);
       m_studio.Dress(costume.clothData);
       Strike(costume.standClip);
-      Save(folder + costume.coachPhoto, Portrait(sitting.yaw), kPortraitSize, sitting.tint);
+      const Image portrait = ShootOnBackdrop(m_studio, Portrait(sitting.yaw), kPortraitSize, sitting.tint);
+      Write(folder + costume.coachPhoto, portrait);
+      Write(folder + costume.CardPhoto(), Halved(portrait));  // for the lists of coaches
       Save(folder + costume.clothesPhoto, Whole({.yaw = sitting.yaw}, kCostumeSize, 0.9f), kCostumeSize,
            sitting.tint);
     }
@@ -83,7 +85,8 @@ class Photographer {
     m_studio.Dress(sitting.costume);
     Strike(sitting.move);
     const Studio::View view = Whole({.yaw = sitting.yaw, .pitch = 8}, kCourseSize * glm::ivec2(5, 6), 0.86f);
-    Save("Course/" + ConfigDataCourse::Get(sitting.id).photo, view, kCourseSize, sitting.tint);
+    Write("Course/" + ConfigDataCourse::Get(sitting.id).photo,
+          Halved(ShootOnBackdrop(m_studio, view, kCourseSize, sitting.tint)));  // only a list shows it
   }
 
  private:
@@ -92,7 +95,8 @@ class Photographer {
     Strike(sport.idleClipName);
     const CameraFloatData& camera = sport.cameraData.at(0);
     const Studio::View view = Whole({.yaw = camera.ay - 180, .pitch = camera.ax}, kExerciseSize, 0.88f);
-    Save(folder + sport.sportPhoto, view, kExerciseSize, tint);
+    Write(folder + sport.sportPhoto,
+          Halved(ShootOnBackdrop(m_studio, view, kExerciseSize, tint)));  // only a list shows it
   }
 
   // The move's best moment, with a smile.
@@ -125,11 +129,18 @@ class Photographer {
             .fieldOfView = 14};
   }
 
+  void Save(const std::string& name, const Studio::View& view, glm::ivec2 size, Color tint) {
+    Write(name, ShootOnBackdrop(m_studio, view, size, tint));
+  }
+
+  // For a list, which shows the picture at less than half its size and so draws it from its first mipmap:
+  // that mipmap is all it needs.
+  static Image Halved(const Image& picture) { return picture.Shrunk(2); }
+
   // A page shows a dozen at once, on the main thread: stored plainly, each loads with little more than a
   // copy.
-  void Save(const std::string& name, const Studio::View& view, glm::ivec2 size, Color tint) {
-    m_bench.WriteResource("Texture/" + name + ".png",
-                          ShootOnBackdrop(m_studio, view, size, tint).ToPng(Image::Packing::Plain));
+  void Write(const std::string& name, const Image& picture) {
+    m_bench.WriteResource("Texture/" + name + ".png", picture.ToPng(Image::Packing::Plain));
   }
 
   Workbench& m_bench;

@@ -138,6 +138,21 @@ void Device::WarmUp() {
   Finish();
 }
 
+void Device::Rehearse(const MeshRenderer& renderer, const Keywords& globals) {
+  if (!renderer.mesh) return;
+  TargetSamples({2, 2});
+  const std::size_t count = std::min(renderer.mesh->subMeshes.size(), renderer.materials.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const Material* const material = renderer.materials[i].get();
+    if (!material) continue;
+    const Shader& shader = material->GetShader();
+    DrawSubMesh(renderer, i, {shader, 0, *material, {&renderer.properties, nullptr}}, material->state);
+    if (material->state.blend == Blend::Opaque && globals.Has(shader.hullKeyword))
+      DrawSubMesh(renderer, i, {shader, 1, *material, {&renderer.properties, nullptr}},
+                  {.cull = Cull::Front});
+  }
+}
+
 Image Device::Read(const RenderTexture& texture) {
   Image image(texture.Size());
   Target(&texture);

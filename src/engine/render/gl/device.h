@@ -37,6 +37,10 @@ class Device {
   // Has the driver make, ahead of their first use, what it makes for resolving samples: without this the
   // first page to need them waits for the software rasteriser's compiler.
   void WarmUp();
+  // Draws each sub-mesh once into samples that nobody sees, as a camera would, so that the driver compiles
+  // its programs and takes in its textures now rather than in the first frame that shows it. The global
+  // keywords decide, as for a camera, whether an outline is drawn too.
+  void Rehearse(const MeshRenderer& renderer, const Keywords& globals);
 
   Image Read(const RenderTexture& texture);
   // Waits until everything is drawn.
