@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "goal.h"
 #include "played_game.h"
+#include "views/common/game_entry.h"
 #include "views/view_type.h"
 
 namespace velmo {
@@ -30,7 +31,7 @@ ViewArgs ArgumentsOf(ViewType type) {
 constexpr double kTitleSeconds = 5;  // enough for the title page to take a tap
 
 // From the order to the first frame that shows the page, drawn, in a game that has shown only the home page
-// or, for the home page, the title page. Each was drawn before.
+// or, for the home page, the title page, left as a login leaves it. Each was drawn before.
 void FirstShowing(benchmark::State& state, ViewType type) {
   SetGoal(state, {.seconds = 0.05});
   for (auto _ : state) {
@@ -47,7 +48,12 @@ void FirstShowing(benchmark::State& state, ViewType type) {
     game.RunFrames();
     state.ResumeTiming();
     try {
-      game.Open(page, ArgumentsOf(type));
+      if (type == ViewType::MainView) {
+        ViewCommonElement::GoHome();
+        game.RunFrames();
+      } else {
+        game.Open(page, ArgumentsOf(type));
+      }
     } catch (const std::exception& error) {
       state.SkipWithError(error.what());
       break;
