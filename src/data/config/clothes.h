@@ -14,8 +14,6 @@ struct ConfigDataClothes : ConfigRow<ConfigDataClothes> {
   std::string chineseName, englishName;
   std::string coachId;
   std::string coachPhoto, clothesPhoto;  // below "Texture/Coach_<coach id>/"
-  // The portrait at half its size, beside it, for the lists of coaches, which show it smaller still.
-  std::string CardPhoto() const { return coachPhoto + "_Card"; }
 
   // Costume files.
   std::string clothData;

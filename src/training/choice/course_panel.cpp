@@ -15,7 +15,7 @@ constexpr int kFirstStageText = 65;
 void Fill(const Card& button, const ConfigDataSport& sport, const std::string& pictureFolder) {
   button.Write("SportNameLabel", sport.name);
   button.Write("StateLabel", std::to_string(sport.targetValue) + LanguageStr(sport.IsCounted() ? 68 : 69));
-  button.IllustrateHalved("CoachPhoto", pictureFolder + sport.sportPhoto);
+  button.IllustrateSmall("CoachPhoto", pictureFolder + sport.sportPhoto);
   button.Show("InterTrainRedMark", PlayerUtility::GetInt(kIsNoInterTrain, 0) == 0);
   button.Show("InteractionBtn", sport.isInteraction == 1);
 }

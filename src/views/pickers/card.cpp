@@ -1,10 +1,12 @@
 #include "views/pickers/card.h"
 
 #include "core/resources_manager.h"
+#include "data/config/card_picture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/named.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/ui.h"
 
 namespace velmo {
 
@@ -23,8 +25,10 @@ void Card::Illustrate(std::string_view part, const std::string& texturePath) con
   RequireNamed<Picture>(*m_object, part).texture = ResourcesManager::instance().Load<Texture>(texturePath);
 }
 
-void Card::IllustrateHalved(std::string_view part, const std::string& texturePath) const {
-  Illustrate(part, texturePath);
+void Card::IllustrateSmall(std::string_view part, const std::string& texturePath) const {
+  const Handle<UiRoot> root = Ui().Root();
+  if (root && root->PixelsPerUnit() > 1) return Illustrate(part, texturePath);
+  Illustrate(part, CardPicture(texturePath));
   if (const auto& texture = RequireNamed<Picture>(*m_object, part).texture) texture->sampling.mipmaps = true;
 }
 

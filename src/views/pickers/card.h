@@ -19,9 +19,10 @@ class Card {
   void Write(std::string_view part, const std::string& text) const;
   // A picture that is missing leaves its frame empty.
   void Illustrate(std::string_view part, const std::string& texturePath) const;
-  // The same, for a picture kept at half the size it was taken at, where the whole would be seen at less than
-  // half: drawn through its mipmaps, it looks just as the whole would.
-  void IllustrateHalved(std::string_view part, const std::string& texturePath) const;
+  // The same, for a picture that the list shows at less than half its size on a screen no larger than the
+  // design: there its card copy, at half the size and drawn through its mipmaps, looks just as the whole
+  // would and loads in a quarter of the time. A larger screen gets the whole.
+  void IllustrateSmall(std::string_view part, const std::string& texturePath) const;
 
  private:
   Handle<SceneObject> m_object;

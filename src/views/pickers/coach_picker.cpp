@@ -80,7 +80,7 @@ void CoachPicker::CoachToggleInitData(int toggleOrder, const ConfigDataCoach& co
 
   const bool locked = IsCoachLocked(coach.id);
   const Card& card = Assign(toggleOrder, coach.id, chosen);
-  card.IllustrateHalved("CoachPhoto", CoachPictureFolder(coach.id) + WornClothes(coach.id).CardPhoto());
+  card.IllustrateSmall("CoachPhoto", CoachPictureFolder(coach.id) + WornClothes(coach.id).coachPhoto);
   card.Show("LockIcon", locked);
   card.Show("LockBar", locked);
   Introduce(card, coach, locked);

@@ -40,7 +40,7 @@ void CoursePicker::CourseToggleInitData(int toggleOrder, const ConfigDataCourse&
   Debuger::Log("{0}", toggleOrder);
   const bool locked = IsCourseLocked(course.id);
   const Card& card = Assign(toggleOrder, course.id, chosen);
-  card.IllustrateHalved("CoachPhoto", "Texture/Course/" + course.photo);
+  card.IllustrateSmall("CoachPhoto", "Texture/Course/" + course.photo);
   card.Write("CourseNameLabel", course.name);
   card.Write("CourseTagLabel", course.tag);
   card.Write("LevelTimeLabel", course.time + " • " + course.cast);

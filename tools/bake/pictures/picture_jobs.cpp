@@ -6,6 +6,7 @@
 #include "bake/motion/move.h"
 #include "bake/pictures/backdrop.h"
 #include "bake/pictures/framing.h"
+#include "data/config/card_picture.h"
 #include "data/config/clothes.h"
 #include "data/config/coach.h"
 #include "data/config/course.h"
@@ -62,9 +63,8 @@ class Photographer {
       const ConfigDataClothes& costume = ConfigDataClothes::Get(id);
       m_studio.Dress(costume.clothData);
       Strike(costume.standClip);
-      const Image portrait = ShootOnBackdrop(m_studio, Portrait(sitting.yaw), kPortraitSize, sitting.tint);
-      Write(folder + costume.coachPhoto, portrait);
-      Write(folder + costume.CardPhoto(), Halved(portrait));  // for the lists of coaches
+      WriteForLists(folder + costume.coachPhoto,
+                    ShootOnBackdrop(m_studio, Portrait(sitting.yaw), kPortraitSize, sitting.tint));
       Save(folder + costume.clothesPhoto, Whole({.yaw = sitting.yaw}, kCostumeSize, 0.9f), kCostumeSize,
            sitting.tint);
     }
@@ -85,8 +85,8 @@ class Photographer {
     m_studio.Dress(sitting.costume);
     Strike(sitting.move);
     const Studio::View view = Whole({.yaw = sitting.yaw, .pitch = 8}, kCourseSize * glm::ivec2(5, 6), 0.86f);
-    Write("Course/" + ConfigDataCourse::Get(sitting.id).photo,
-          Halved(ShootOnBackdrop(m_studio, view, kCourseSize, sitting.tint)));  // only a list shows it
+    WriteForLists("Course/" + ConfigDataCourse::Get(sitting.id).photo,
+                  ShootOnBackdrop(m_studio, view, kCourseSize, sitting.tint));
   }
 
  private:
@@ -95,8 +95,7 @@ class Photographer {
     Strike(sport.idleClipName);
     const CameraFloatData& camera = sport.cameraData.at(0);
     const Studio::View view = Whole({.yaw = camera.ay - 180, .pitch = camera.ax}, kExerciseSize, 0.88f);
-    Write(folder + sport.sportPhoto,
-          Halved(ShootOnBackdrop(m_studio, view, kExerciseSize, tint)));  // only a list shows it
+    WriteForLists(folder + sport.sportPhoto, ShootOnBackdrop(m_studio, view, kExerciseSize, tint));
   }
 
   // The move's best moment, with a smile.
@@ -133,9 +132,12 @@ class Photographer {
     Write(name, ShootOnBackdrop(m_studio, view, size, tint));
   }
 
-  // For a list, which shows the picture at less than half its size and so draws it from its first mipmap:
-  // that mipmap is all it needs.
-  static Image Halved(const Image& picture) { return picture.Shrunk(2); }
+  // With its card copy, which is all that a list needs where it shows the picture at less than half its size
+  // and so draws it from its first mipmap.
+  void WriteForLists(const std::string& name, const Image& picture) {
+    Write(name, picture);
+    Write(CardPicture(name), picture.Shrunk(2));
+  }
 
   // A page shows a dozen at once, on the main thread: stored plainly, each loads with little more than a
   // copy.
