@@ -67,16 +67,26 @@ Cull Opposite(Cull cull) { return cull == Cull::Off ? cull : cull == Cull::Back 
 }  // namespace
 
 template <class Filter>
-void ScenePainter::AddItems(const MeshRenderer& renderer, float distance, float pixels, Filter wanted) {
+void ScenePainter::AddItems(const MeshRenderer& renderer, float distance, Filter wanted) {
   const std::size_t count = std::min(renderer.mesh->subMeshes.size(), renderer.materials.size());
   for (std::size_t i = 0; i < count; ++i) {
     const Material* const material = renderer.materials[i].get();
-    if (!material || !wanted(*material)) continue;
-    const float triangles = static_cast<float>(renderer.mesh->subMeshes[i].indexCount / 3);
-    const bool dense =
-        material->queue == Queue::Opaque && triangles > kDenseTriangles * std::max(pixels, 1.0f);
-    m_items.push_back({&renderer, material, i, distance, m_items.size(), dense});
+    if (material && wanted(*material))
+      m_items.push_back({&renderer, material, i, distance, m_items.size(), false});
   }
+}
+
+void ScenePainter::FindDense(const Mat4& viewProjection, glm::ivec2 size) {
+  for (Item& item : m_items) {
+    const float triangles = static_cast<float>(item.renderer->mesh->subMeshes[item.subMesh].indexCount / 3);
+    const float pixels = PixelsCovered(item.renderer->WorldBounds(), viewProjection, size);
+    item.dense =
+        item.material->queue == Queue::Opaque && triangles > kDenseTriangles * std::max(pixels, 1.0f);
+  }
+}
+
+void ScenePainter::FlushAfterDense(std::size_t index) {
+  if (index > 0 && m_items[index - 1].dense && !m_items[index].dense) m_device.Flush();
 }
 
 void ScenePainter::DrawShadows() {
@@ -96,7 +106,12 @@ void ScenePainter::DrawShadows() {
   SetView(view, projection, sharp->Size());
   m_device.Target(sharp.get());
   m_device.Clear(Color(0));
-  for (const Item& item : m_items) DrawItem(item, m_caster->GetShader(), 0, item.material->state);
+  FindDense(projection * view, sharp->Size());
+  std::ranges::stable_partition(m_items, &Item::dense);
+  for (std::size_t i = 0; i < m_items.size(); ++i) {
+    FlushAfterDense(i);
+    DrawItem(m_items[i], m_caster->GetShader(), 0, m_items[i].material->state);
+  }
   Soften(sharp);
   m_uniforms.Set("u_shadowMatrix", projection * view);
   m_uniforms.Set("u_shadowMap", m_shadowMap);
@@ -109,7 +124,7 @@ Bounds ScenePainter::GatherCasters() {
   for (const MeshRenderer* renderer : LiveList<MeshRenderer>()) {
     if (!renderer->mesh || !renderer->castShadows) continue;
     const std::size_t before = m_items.size();
-    AddItems(*renderer, 0, 0, [](const Material& material) {
+    AddItems(*renderer, 0, [](const Material& material) {
       return material.GetShader().castsShadows && material.queue == Queue::Opaque;
     });
     if (m_items.size() > before) bounds.Include(renderer->WorldBounds());
@@ -137,8 +152,7 @@ void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Repla
   const Keywords& keywords = Service<ShaderGlobals>().keywords;
   for (std::size_t i = 0; i < m_items.size(); ++i) {
     const Item& item = m_items[i];
-    // The dense items come first, and their tiles can be drawn while the rest is still being sent.
-    if (i > 0 && m_items[i - 1].dense && !item.dense) m_device.Flush();
+    FlushAfterDense(i);
     const Shader& shader = replacement.shader ? *replacement.shader : item.material->GetShader();
     DrawState state = item.material->state;
     if (replacement.shader && shader.state.blend != Blend::Opaque) state.blend = shader.state.blend;
@@ -170,11 +184,11 @@ void ScenePainter::Gather(const Camera& camera, glm::ivec2 size, const Replaceme
     if (!Shows(camera, *renderer)) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (!MayBeSeen(bounds, viewProjection)) continue;
-    AddItems(*renderer, glm::length(Vec3(view * Vec4(bounds.Centre(), 1))),
-             PixelsCovered(bounds, viewProjection, size), [&](const Material& material) {
-               return replacement.onlyTag.empty() || material.GetShader().tag == replacement.onlyTag;
-             });
+    AddItems(*renderer, glm::length(Vec3(view * Vec4(bounds.Centre(), 1))), [&](const Material& material) {
+      return replacement.onlyTag.empty() || material.GetShader().tag == replacement.onlyTag;
+    });
   }
+  FindDense(viewProjection, size);
   std::ranges::sort(m_items, {}, [](const Item& item) {
     const Queue queue = item.material->queue;
     const float depth = queue == Queue::Transparent ? -item.distance : item.distance;
