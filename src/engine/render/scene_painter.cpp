@@ -107,7 +107,7 @@ void ScenePainter::DrawShadows() {
   m_device.Target(sharp.get());
   m_device.Clear(Color(0));
   FindDense(projection * view, sharp->Size());
-  std::ranges::stable_partition(m_items, &Item::dense);
+  std::ranges::sort(m_items, {}, [](const Item& item) { return std::pair(!item.dense, item.sequence); });
   for (std::size_t i = 0; i < m_items.size(); ++i) {
     FlushAfterDense(i);
     DrawItem(m_items[i], m_caster->GetShader(), 0, m_items[i].material->state);
