@@ -106,25 +106,31 @@ void Graphics::DrawScreen(const RenderTexture* screen) {
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     if (cameras[i]->targetTexture) DrawCamera(*cameras[i], cameras[i]->targetTexture.get());
   }
+  // The overlay is laid out while the rasteriser draws the main camera's scene.
+  bool overlayFilled = false;
   if (const Handle<Camera> main = Camera::Main()) {
-    DrawCamera(*main, screen);
+    DrawCamera(*main, screen, [&] {
+      FillOverlay();
+      overlayFilled = true;
+    });
   } else {
     device.Target(screen);
     device.Clear({0, 0, 0, 1});
   }
-  DrawOverlay(screen);
+  DrawOverlay(screen, overlayFilled);
   Tidy();
 }
 
-void Graphics::DrawCamera(Camera& camera, const RenderTexture* destination) {
+void Graphics::DrawCamera(Camera& camera, const RenderTexture* destination,
+                          const std::function<void()>& meanwhile) {
   const EffectChain chain(camera);
   if (chain.Effects().empty() && destination && camera.smoothEdges)
-    return m_painter->Draw(camera, *destination);
+    return m_painter->Draw(camera, *destination, {}, meanwhile);
 
   const bool needsDepth = chain.ReadsDepth() || !camera.smoothEdges;
   std::shared_ptr<RenderTexture> picture = Temporary(camera.PixelSize(), PixelFormat::Rgba8,
                                                      needsDepth ? DepthBuffer::Attached : DepthBuffer::None);
-  m_painter->Draw(camera, *picture);
+  m_painter->Draw(camera, *picture, {}, meanwhile);
   Properties& globals = Service<ShaderGlobals>().properties;
   globals.Set("_CameraDepthTexture", picture->Depth());
   globals.Set("_CameraClip", Vec3(camera.nearClip, camera.farClip, 0));
@@ -138,10 +144,14 @@ void Graphics::DrawCamera(Camera& camera, const RenderTexture* destination) {
   }
 }
 
-void Graphics::DrawOverlay(const RenderTexture* screen) {
-  if (!m_fillOverlay) return;
+void Graphics::FillOverlay() {
   m_overlay.Clear();
-  m_fillOverlay(m_overlay);
+  if (m_fillOverlay) m_fillOverlay(m_overlay);
+}
+
+void Graphics::DrawOverlay(const RenderTexture* screen, bool filled) {
+  if (!m_fillOverlay) return;
+  if (!filled) FillOverlay();
   m_device->Target(screen);
   m_device->DrawFlat(m_overlay, BuiltIn(m_overlayMaterial, "Engine/Overlay"));
 }
