@@ -106,31 +106,25 @@ void Graphics::DrawScreen(const RenderTexture* screen) {
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     if (cameras[i]->targetTexture) DrawCamera(*cameras[i], cameras[i]->targetTexture.get());
   }
-  // The overlay is laid out while the rasteriser draws the main camera's scene.
-  bool overlayFilled = false;
   if (const Handle<Camera> main = Camera::Main()) {
-    DrawCamera(*main, screen, [&] {
-      FillOverlay();
-      overlayFilled = true;
-    });
+    DrawCamera(*main, screen);
   } else {
     device.Target(screen);
     device.Clear({0, 0, 0, 1});
   }
-  DrawOverlay(screen, overlayFilled);
+  DrawOverlay(screen);
   Tidy();
 }
 
-void Graphics::DrawCamera(Camera& camera, const RenderTexture* destination,
-                          const std::function<void()>& meanwhile) {
+void Graphics::DrawCamera(Camera& camera, const RenderTexture* destination) {
   const EffectChain chain(camera);
   if (chain.Effects().empty() && destination && camera.smoothEdges)
-    return m_painter->Draw(camera, *destination, {}, meanwhile);
+    return m_painter->Draw(camera, *destination);
 
   const bool needsDepth = chain.ReadsDepth() || !camera.smoothEdges;
   std::shared_ptr<RenderTexture> picture = Temporary(camera.PixelSize(), PixelFormat::Rgba8,
                                                      needsDepth ? DepthBuffer::Attached : DepthBuffer::None);
-  m_painter->Draw(camera, *picture, {}, meanwhile);
+  m_painter->Draw(camera, *picture);
   Properties& globals = Service<ShaderGlobals>().properties;
   globals.Set("_CameraDepthTexture", picture->Depth());
   globals.Set("_CameraClip", Vec3(camera.nearClip, camera.farClip, 0));
@@ -144,14 +138,10 @@ void Graphics::DrawCamera(Camera& camera, const RenderTexture* destination,
   }
 }
 
-void Graphics::FillOverlay() {
-  m_overlay.Clear();
-  if (m_fillOverlay) m_fillOverlay(m_overlay);
-}
-
-void Graphics::DrawOverlay(const RenderTexture* screen, bool filled) {
+void Graphics::DrawOverlay(const RenderTexture* screen) {
   if (!m_fillOverlay) return;
-  if (!filled) FillOverlay();
+  m_overlay.Clear();
+  m_fillOverlay(m_overlay);
   m_device->Target(screen);
   m_device->DrawFlat(m_overlay, BuiltIn(m_overlayMaterial, "Engine/Overlay"));
 }

@@ -62,10 +62,8 @@ class Graphics {
   Device& GetDevice();
   const Material& BuiltIn(std::shared_ptr<Material>& slot, std::string_view shader);
   void DrawScreen(const RenderTexture* screen);
-  void DrawCamera(Camera& camera, const RenderTexture* destination,
-                  const std::function<void()>& meanwhile = {});
-  void FillOverlay();
-  void DrawOverlay(const RenderTexture* screen, bool filled);
+  void DrawCamera(Camera& camera, const RenderTexture* destination);
+  void DrawOverlay(const RenderTexture* screen);
   void Tidy();
 
   std::unique_ptr<Device> m_device;

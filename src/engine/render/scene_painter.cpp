@@ -142,8 +142,7 @@ void ScenePainter::Soften(const std::shared_ptr<RenderTexture>& sharp) {
   m_graphics.Blit(half, m_shadowMap.get(), *m_blur);
 }
 
-void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement,
-                        const std::function<void()>& meanwhile) {
+void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement) {
   Announce(camera);
   Gather(camera, target.Size(), replacement);
   SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), target.Size());
@@ -161,10 +160,6 @@ void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Repla
     if (state.blend == Blend::Opaque && keywords.Has(shader.hullKeyword)) {
       DrawItem(item, shader, 1, {.cull = Cull::Front});
     }
-  }
-  if (meanwhile) {
-    m_device.Flush();
-    meanwhile();
   }
   if (camera.smoothEdges) m_device.ResolveSamples(target);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -17,10 +15,8 @@ class ScenePainter {
 
   // Brings the light and its shadows up to date, for the cameras that follow.
   void DrawShadows();
-  // The target needs a depth buffer unless the camera smooths its edges. `meanwhile` is run once the scene is
-  // sent, while the rasteriser draws it.
-  void Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement = {},
-            const std::function<void()>& meanwhile = {});
+  // The target needs a depth buffer unless the camera smooths its edges.
+  void Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement = {});
 
  private:
   // One sub-mesh.
