@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kShadowMapEdge = 256;  // the casters are drawn at twice this
 constexpr Vec3 kDefaultLightEuler{35, 205, 0};
+// Above this many triangles to a pixel, an item's cost lies in the few tiles that it covers, each of which
+// one of the software rasteriser's threads draws alone: a head's hair and face, but not a body or a room.
+constexpr float kDenseTriangles = 0.05f;
 
 // False only when the whole box lies beyond one side of the view.
 bool MayBeSeen(const Bounds& bounds, const Mat4& viewProjection) {
@@ -26,6 +29,21 @@ bool MayBeSeen(const Bounds& bounds, const Mat4& viewProjection) {
     allAbove = allAbove && glm::greaterThan(Vec3(clip), Vec3(clip.w));
   }
   return !glm::any(allBelow || allAbove);
+}
+
+// The pixels of the rectangle on the target that holds the box, or of the whole target when the box reaches
+// behind the eye.
+float PixelsCovered(const Bounds& bounds, const Mat4& viewProjection, glm::ivec2 size) {
+  Vec2 low(1);
+  Vec2 high(-1);
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec4 clip = viewProjection * Vec4(bounds.Corner(corner), 1);
+    if (clip.w <= 0) return static_cast<float>(size.x) * static_cast<float>(size.y);
+    low = glm::min(low, Vec2(clip) / clip.w);
+    high = glm::max(high, Vec2(clip) / clip.w);
+  }
+  const Vec2 extent = glm::max(glm::clamp(high, -1.0f, 1.0f) - glm::clamp(low, -1.0f, 1.0f), 0.0f);
+  return extent.x * extent.y / 4 * static_cast<float>(size.x) * static_cast<float>(size.y);
 }
 
 // Takes in the casters. It grows in steps and moves by whole texels, so that a still shadow does not shimmer.
@@ -53,8 +71,22 @@ void ScenePainter::AddItems(const MeshRenderer& renderer, float distance, Filter
   const std::size_t count = std::min(renderer.mesh->subMeshes.size(), renderer.materials.size());
   for (std::size_t i = 0; i < count; ++i) {
     const Material* const material = renderer.materials[i].get();
-    if (material && wanted(*material)) m_items.push_back({&renderer, material, i, distance, m_items.size()});
+    if (material && wanted(*material))
+      m_items.push_back({&renderer, material, i, distance, m_items.size(), false});
   }
+}
+
+void ScenePainter::FindDense(const Mat4& viewProjection, glm::ivec2 size) {
+  for (Item& item : m_items) {
+    const float triangles = static_cast<float>(item.renderer->mesh->subMeshes[item.subMesh].indexCount / 3);
+    const float pixels = PixelsCovered(item.renderer->WorldBounds(), viewProjection, size);
+    item.dense =
+        item.material->queue == Queue::Opaque && triangles > kDenseTriangles * std::max(pixels, 1.0f);
+  }
+}
+
+void ScenePainter::FlushAfterDense(std::size_t index) {
+  if (index > 0 && m_items[index - 1].dense && !m_items[index].dense) m_device.Flush();
 }
 
 void ScenePainter::DrawShadows() {
@@ -74,7 +106,12 @@ void ScenePainter::DrawShadows() {
   SetView(view, projection, sharp->Size());
   m_device.Target(sharp.get());
   m_device.Clear(Color(0));
-  for (const Item& item : m_items) DrawItem(item, m_caster->GetShader(), 0, item.material->state);
+  FindDense(projection * view, sharp->Size());
+  std::ranges::sort(m_items, {}, [](const Item& item) { return std::pair(!item.dense, item.sequence); });
+  for (std::size_t i = 0; i < m_items.size(); ++i) {
+    FlushAfterDense(i);
+    DrawItem(m_items[i], m_caster->GetShader(), 0, m_items[i].material->state);
+  }
   Soften(sharp);
   m_uniforms.Set("u_shadowMatrix", projection * view);
   m_uniforms.Set("u_shadowMap", m_shadowMap);
@@ -107,13 +144,15 @@ void ScenePainter::Soften(const std::shared_ptr<RenderTexture>& sharp) {
 
 void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement) {
   Announce(camera);
-  Gather(camera, replacement);
+  Gather(camera, target.Size(), replacement);
   SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), target.Size());
   camera.smoothEdges ? m_device.TargetSamples(target.Size()) : m_device.Target(&target);
   if (camera.clears || camera.smoothEdges) m_device.Clear(camera.background);
 
   const Keywords& keywords = Service<ShaderGlobals>().keywords;
-  for (const Item& item : m_items) {
+  for (std::size_t i = 0; i < m_items.size(); ++i) {
+    const Item& item = m_items[i];
+    FlushAfterDense(i);
     const Shader& shader = replacement.shader ? *replacement.shader : item.material->GetShader();
     DrawState state = item.material->state;
     if (replacement.shader && shader.state.blend != Blend::Opaque) state.blend = shader.state.blend;
@@ -137,7 +176,7 @@ void ScenePainter::Announce(Camera& camera) {
   }
 }
 
-void ScenePainter::Gather(const Camera& camera, const Replacement& replacement) {
+void ScenePainter::Gather(const Camera& camera, glm::ivec2 size, const Replacement& replacement) {
   const Mat4 view = camera.ViewMatrix();
   const Mat4 viewProjection = camera.ProjectionMatrix() * view;
   m_items.clear();
@@ -149,10 +188,11 @@ void ScenePainter::Gather(const Camera& camera, const Replacement& replacement) 
       return replacement.onlyTag.empty() || material.GetShader().tag == replacement.onlyTag;
     });
   }
+  FindDense(viewProjection, size);
   std::ranges::sort(m_items, {}, [](const Item& item) {
     const Queue queue = item.material->queue;
     const float depth = queue == Queue::Transparent ? -item.distance : item.distance;
-    return std::tuple(queue, item.material->order, depth, item.sequence);
+    return std::tuple(queue, item.material->order, !item.dense, depth, item.sequence);
   });
 }
 

@@ -26,13 +26,17 @@ class ScenePainter {
     std::size_t subMesh;
     float distance;
     std::size_t sequence;
+    bool dense;  // opaque, with many triangles to each pixel of its box on screen
   };
 
   void Announce(Camera& camera);
-  void Gather(const Camera& camera, const Replacement& replacement);
+  void Gather(const Camera& camera, glm::ivec2 size, const Replacement& replacement);
   Bounds GatherCasters();
   template <class Filter>
   void AddItems(const MeshRenderer& renderer, float distance, Filter wanted);
+  void FindDense(const Mat4& viewProjection, glm::ivec2 size);
+  // The dense items come first, and their tiles can be drawn while the rest is still being sent.
+  void FlushAfterDense(std::size_t index);
   void SetView(const Mat4& view, const Mat4& projection, glm::ivec2 size);
   void DrawItem(const Item& item, const Shader& shader, int pass, DrawState state);
   void Soften(const std::shared_ptr<RenderTexture>& sharp);

@@ -163,6 +163,8 @@ Image Device::Read(const RenderTexture& texture) {
   return image;
 }
 
+void Device::Flush() { glFlush(); }
+
 void Device::Finish() { glFinish(); }
 
 void Device::ForgetTheDead() {

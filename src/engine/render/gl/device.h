@@ -43,6 +43,8 @@ class Device {
   void Rehearse(const MeshRenderer& renderer, const Keywords& globals);
 
   Image Read(const RenderTexture& texture);
+  // Has the driver start on what it has been sent so far.
+  void Flush();
   // Waits until everything is drawn.
   void Finish();
   // Frees the video memory of the textures, meshes and shaders that are gone.
