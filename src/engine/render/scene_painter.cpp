@@ -80,8 +80,9 @@ void ScenePainter::FindDense(const Mat4& viewProjection, glm::ivec2 size) {
   for (Item& item : m_items) {
     const float triangles = static_cast<float>(item.renderer->mesh->subMeshes[item.subMesh].indexCount / 3);
     const float pixels = PixelsCovered(item.renderer->WorldBounds(), viewProjection, size);
-    item.dense =
-        item.material->queue == Queue::Opaque && triangles > kDenseTriangles * std::max(pixels, 1.0f);
+    // Only what the depth test alone decides may be drawn earlier without a change to the picture.
+    const bool opaque = item.material->queue == Queue::Opaque && item.material->state.blend == Blend::Opaque;
+    item.dense = opaque && triangles > kDenseTriangles * std::max(pixels, 1.0f);
   }
 }
 
