@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/player_utility.h"
 #include "engine/resource/resource_store.h"
 #include "engine/scene/template.h"
 #include "goal.h"
@@ -30,15 +31,20 @@ ViewArgs ArgumentsOf(ViewType type) {
 
 constexpr double kTitleSeconds = 5;  // enough for the title page to take a tap
 
+// The pages that the login shows: the graphics check to a new player, the home page to one who has been
+// through it.
+bool FollowsTheLogin(ViewType type) { return type == ViewType::MainView || type == ViewType::AiGraphView; }
+
 // From the order to the first frame that shows the page, drawn, in a game that has shown only the home page
-// or, for the home page, the title page, left as a login leaves it. Each was drawn before.
+// or, for a page that the login shows, the title page, left as a login leaves it. Each was drawn before.
 void FirstShowing(benchmark::State& state, ViewType type) {
   SetGoal(state, {.seconds = 0.05});
   for (auto _ : state) {
     state.PauseTiming();
     auto played = std::make_unique<PlayedGame>();
     PlayedGame& game = *played;
-    type == ViewType::MainView ? game.Wait(kTitleSeconds) : game.ToHome();
+    if (type == ViewType::MainView) PlayerUtility::SetInt(GlobalDefine::kKeyHasAiGraph, 1);
+    FollowsTheLogin(type) ? game.Wait(kTitleSeconds) : game.ToHome();
     const std::string page(ViewDefine::Name(type));
     if (!Resources().Exists<Template>(ViewDefine::TemplatePath(type))) {
       state.SkipWithError("the page has not been built");

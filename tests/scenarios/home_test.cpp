@@ -43,10 +43,12 @@ TEST_F(Home, TheCoachAnswersATouchOnlyWhileIdle) {
 }
 
 // The torso answers as one until costume 20 is owned; the page reads that each time it is shown.
-// The title page dresses the home page's coach ahead and hides them; shown, they speak with their own voice,
-// which moves their lips, and while hidden the voice is heard all the same.
+// For a player who has been through the graphics check, the title page dresses the home page's coach ahead
+// and hides them; shown, they speak with their own voice, which moves their lips, and while hidden the voice
+// is heard all the same.
 TEST_F(Home, TheCoachDressedAheadOnTheTitlePageSpeaksWithTheirOwnVoiceAtHome) {
   Launch();
+  PlayerUtility::SetInt(GlobalDefine::kKeyHasAiGraph, 1);
   Until([&] { return Shown("AnyKeyBtn"); }, 30);
   RunFrames(2);
   CharacterManager& coach = *CharacterManager::instance();

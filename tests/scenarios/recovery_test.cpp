@@ -30,6 +30,7 @@ TEST_F(Recovery, ADamagedShapeOfThePlayersOwnIsNamedAndTheCoachStillStands) {
   ReplaceFile(folder / "data/LinYue_make.json", R"({"bodyData": {"Height": )");
   Launch();
   PlayerUtility::SetInt(GlobalDefine::kUseDefaultOrMake("LinYue"), 1);
+  PlayerUtility::SetInt(GlobalDefine::kKeyHasAiGraph, 1);  // so that the title page dresses the home coach
   Wait(2);
   Open("MainView");
   Wait(1);

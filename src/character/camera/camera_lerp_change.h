@@ -22,6 +22,8 @@ class CameraLerpChange : public Component {
   // Where the rig is now.
   CameraFloatData Pose() const;
   void OpenClose(bool isOpen);
+  // The pivot's first child.
+  SceneObject& CameraObject() const;
   // Logs the pose and its mirror image in the notation of the exercise table.
   void PrintCameraData() const;
 
@@ -29,7 +31,6 @@ class CameraLerpChange : public Component {
 
  private:
   void OnUpdate() override;
-  SceneObject& CameraObject() const;
   bool HasArrived() const;
 
   Vec3 m_position{0};

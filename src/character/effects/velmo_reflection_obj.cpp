@@ -7,7 +7,7 @@ namespace velmo {
 
 void VelmoReflectionObj::Describe(FieldList& fields) { fields.Add("reflection", reflection); }
 
-void VelmoReflectionObj::OnStart() {
+void VelmoReflectionObj::OnEnable() {
   if (!reflection)
     reflection = (Object().Parent() ? *Object().Parent() : Object()).Get<VelmoReflectionRoot>();
   Object().Get<MeshRenderer>()->announcesCameras = true;

@@ -13,7 +13,8 @@ class VelmoReflectionObj : public Component {
   void Describe(FieldList& fields) override;
 
  protected:
-  void OnStart() override;
+  // Rather than at the start, so that the mirror shows in a frame drawn as soon as it is switched on.
+  void OnEnable() override;
   void OnMessage(std::string_view name, const std::any& argument) override;
 };
 

@@ -38,6 +38,23 @@ void Scenery::SetPostEffect(bool on) {
     effect->PostFXEnabled = on;
 }
 
+int Scenery::Scene() {
+  const Handle<Scenery> scenery = Existing();
+  if (!scenery) return 1;
+  return scenery->ShowScene->ActiveSelf() ? 2 : scenery->Gym->ActiveSelf() ? 1 : 0;
+}
+
+bool Scenery::Shadow() {
+  const Handle<Scenery> scenery = Existing();
+  return scenery && scenery->MainLight->softShadows;
+}
+
+bool Scenery::PostEffect() {
+  const Handle<Camera> camera = Camera::Main();
+  const Handle<VelmoPostFx> effect = camera ? camera->Object().Get<VelmoPostFx>() : nullptr;
+  return effect && effect->PostFXEnabled;
+}
+
 void Scenery::SetOutLine(bool on) { Service<ShaderGlobals>().keywords.Set("G_SSR", on); }
 
 }  // namespace velmo

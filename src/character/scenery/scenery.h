@@ -22,6 +22,10 @@ class Scenery : public Component {
   static void SetShadow(bool on);
   static void SetPostEffect(bool on);
   static void SetOutLine(bool on);
+  // What the three switches above show now, as they take it.
+  static int Scene();
+  static bool Shadow();
+  static bool PostEffect();
 
   void Describe(FieldList& fields) override;
 

@@ -74,6 +74,10 @@ void Graphics::DrawFrame() try {
 
 void Graphics::Finish() { GetDevice().Finish(); }
 
+void Graphics::DrawScreenUnseen() { DrawScreen(Temporary(ScreenSize()).get()); }
+
+std::size_t Graphics::ProgramsCompiled() { return GetDevice().ProgramsCompiled(); }
+
 Image Graphics::Shot() {
   const std::shared_ptr<RenderTexture> screen = Temporary(ScreenSize());
   DrawScreen(screen.get());

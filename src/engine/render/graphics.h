@@ -23,6 +23,8 @@ class Graphics {
   void DrawToWindow(std::function<void()> present);
   // While this is on every frame is drawn, to completion, into a picture that nobody sees.
   void DrawUnseen(bool on) { m_drawsUnseen = on; }
+  // Whether the frames are drawn at all: to the window, or unseen.
+  bool DrawsFrames() const { return m_present || m_drawsUnseen; }
   // `fill` is called whenever the screen is drawn, and only then.
   void SetOverlay(std::function<void(DrawList&)> fill) { m_fillOverlay = std::move(fill); }
 
@@ -32,6 +34,11 @@ class Graphics {
   // At the next frame that is drawn, draws what is below the object, shown or hidden, once where nobody sees
   // it: the frame that first shows it then waits neither for the compiler nor for the upload of its textures.
   void Rehearse(SceneObject& object) { m_rehearsed.emplace_back(object); }
+  // Draws the screen now, with what was asked to be rehearsed, into a picture that nobody sees: for a scene
+  // that is set up for a moment so that the driver compiles what a later page will need to draw it.
+  void DrawScreenUnseen();
+  // The shader variants compiled so far: a frame that adds none found every program it needed ready.
+  std::size_t ProgramsCompiled();
 
   // The frame's step.
   void DrawFrame();

@@ -12,6 +12,7 @@
 #include "data/config/coach.h"
 #include "data/config/texts.h"
 #include "data/player/possessions.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/label.h"
 #include "views/benchmark/fps.h"
@@ -67,20 +68,52 @@ constexpr int kPassingSamples = 3;
 constexpr int kCoachId = 10;
 constexpr CameraFloatData kPose{-0.6f, 1.65f, 0, 15, -155, 0, -2.66f};
 
-void BuildCoach() {
+void Show(const Level& level) {
+  RowOf(AiGraphView::Setting::Graphics).apply(level.graphics);
+  RowOf(AiGraphView::Setting::Shadow).apply(level.shadow);
+  RowOf(AiGraphView::Setting::Scene).apply(level.scene);
+}
+
+// Each time as a frame of its own, in which the mirror draws again.
+void DrawUnseenAtTheFinestLevel() {
+  const Level before{Scenery::PostEffect() ? 1 : 0, Scenery::Shadow() ? 1 : 0, Scenery::Scene(), 0};
+  Show(kLevels[0]);
+  Service<Graphics>().DrawScreenUnseen();
+  Show(before);
+}
+
+}  // namespace
+
+void AiGraphView::DressCoach() {
   CharacterManager& coach = *CharacterManager::instance();
   coach.GenerateCharacter(WornClothes(kCoachId).clothData, ConfigDataCoach::Get(kCoachId).bodyData);
   const bool hasOwnClip = coach.character->name == kNew_DB_BaseName;
   coach.PlayIdleAnimator(hasOwnClip ? WornClothes(kCoachId).standClip : "Stand");
 }
 
-}  // namespace
+void AiGraphView::Rehearse() {
+  Graphics& graphics = Service<Graphics>();
+  // All of it, for the glide shows some of what neither end does.
+  if (const Handle<Scenery> scenery = Scenery::Existing()) graphics.Rehearse(*scenery->ShowScene);
+  DrawUnseenAtTheFinestLevel();
+
+  SceneObject& pivot = CameraManager::instance()->Object();
+  SceneObject& camera = CameraManager::instance()->Glide().CameraObject();
+  const Transform pivotBefore = pivot.Local();
+  const Transform cameraBefore = camera.Local();
+  pivot.SetLocalPosition({kPose.px, kPose.py, kPose.pz});
+  pivot.SetLocalEuler({kPose.ax, kPose.ay, kPose.az});
+  camera.SetLocalPosition({0, 0, kPose.cz});
+  DrawUnseenAtTheFinestLevel();
+  pivot.SetLocal(pivotBefore);
+  camera.SetLocal(cameraBefore);
+}
 
 void AiGraphView::BeginShowView(const ViewArgs& args) {
   ViewBase::BeginShowView(args);
   PlayMusic(kFrontBgm);
   CameraManager::instance()->Change(kPose);
-  BuildCoach();
+  DressCoach();
   ShowResult(false);
   Object().Require("ReturnBtn").SetActive(false);
   StartRoutine(AiGraph());

@@ -10,6 +10,12 @@ class AiGraphView : public ViewBase {
  public:
   enum class Setting { Graphics, Shadow, Scene };
 
+  // For a page that readies this one ahead. The page's coach, dressed and idling.
+  static void DressCoach();
+  // Draws, where nobody sees it, what the page's glide starts and ends on with the looks of the finest
+  // level, so that the driver compiles now what those frames draw; then puts the looks and the camera back.
+  static void Rehearse();
+
   // The row shows the level and the scene switches to it, but nothing is stored.
   void TestGraphics(int isEnable) { Test(Setting::Graphics, isEnable); }
   void TestShadow(int isEnable) { Test(Setting::Shadow, isEnable); }

@@ -13,6 +13,7 @@
 #include "online/platform/ads_mgr.h"
 #include "online/platform/analytics_mgr.h"
 #include "online/platform/sdk_mgr.h"
+#include "views/benchmark/ai_graph_view.h"
 #include "views/common/game_entry.h"
 #include "views/common/network_time.h"
 #include "views/common/toast.h"
@@ -141,20 +142,33 @@ void FirstView::OnGetTimeFinish() {
   Object().Require("LoadingLabel").SetActive(false);
   Object().Require("AnyKeyBtn").SetActive(true);
   Service<Graphics>().WarmUp();  // while the page waits for its tap, so that no later page waits for it
-  StartRoutine(ReadyTheHomeCoach());
+  StartRoutine(ReadyTheNextPage());
   Breathe(RequireNamed<Tween>(Object(), "Hint"));
   PlayMusic(kFrontBgm);
   if (PlayerUtility::GetInt(kAgreePrefKey, 0) == 0)
     TipsView::Show(Unreturnable(LabelledTips(9, "Agree", "ExitGame")));
 }
 
-Routine FirstView::ReadyTheHomeCoach() {
+Routine FirstView::ReadyTheNextPage() {
   co_await NextFrame();  // the page takes a tap first
   CharacterManager& coach = *CharacterManager::instance();
   if (coach.character) co_return;
-  coach.GenerateFrontCoach();
+  const bool checksGraphics = PlayerUtility::GetInt(kKeyHasAiGraph, 0) == 0;
+  checksGraphics ? AiGraphView::DressCoach() : coach.GenerateFrontCoach();
   coach.Hide();
-  Service<Graphics>().Rehearse(*coach.character);
+
+  // A frame later, so that the dressing and the drawing hold up different frames. The coach is shown while
+  // the screen is drawn unseen, so that their shadow is drawn too, and then left as they were.
+  Graphics& graphics = Service<Graphics>();
+  do co_await NextFrame();
+  while (!graphics.DrawsFrames());
+  if (!coach.character) co_return;
+  SceneObject& shown = *coach.character;
+  const bool wasShown = shown.ActiveSelf();
+  shown.SetActive(true);
+  graphics.Rehearse(shown);
+  checksGraphics ? AiGraphView::Rehearse() : graphics.DrawScreenUnseen();
+  shown.SetActive(wasShown);
 }
 
 void FirstView::OnAnyKeyBtn() {

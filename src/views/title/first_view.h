@@ -44,9 +44,10 @@ class FirstView : public ViewBase {
   void Answered();
   void AskNotice();
   void AskVersion();
-  // While the page waits for its tap, the home page's coach is dressed, hidden and drawn once unseen, so that
-  // the home page finds them ready to show.
-  Routine ReadyTheHomeCoach();
+  // While the page waits for its tap, the coach of the page that the login shows next is dressed, hidden and
+  // drawn once unseen, so that the page finds them ready to show: the home page's coach, or for a new player
+  // the graphics check's, drawn with the looks it starts with.
+  Routine ReadyTheNextPage();
 
   Handle<ProgressBar> m_slider;
   RoutineId m_asking{};

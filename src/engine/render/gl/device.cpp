@@ -163,6 +163,8 @@ Image Device::Read(const RenderTexture& texture) {
   return image;
 }
 
+std::size_t Device::ProgramsCompiled() const { return m_parts->programs.Compiled(); }
+
 void Device::Flush() { glFlush(); }
 
 void Device::Finish() { glFinish(); }

@@ -43,6 +43,8 @@ class Device {
   void Rehearse(const MeshRenderer& renderer, const Keywords& globals);
 
   Image Read(const RenderTexture& texture);
+  // Since the device was made, dead ones included.
+  std::size_t ProgramsCompiled() const;
   // Has the driver start on what it has been sent so far.
   void Flush();
   // Waits until everything is drawn.

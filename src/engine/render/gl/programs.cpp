@@ -98,6 +98,7 @@ const Program& Programs::For(const Look& look) {
   for (const std::string& keyword : keywords) {
     if (look.HasKeyword(keyword)) defines += fmt::format("#define {}\n", keyword);
   }
+  ++m_compiled;
   return variants.try_emplace(variant, look.shader, defines).first->second;
 }
 

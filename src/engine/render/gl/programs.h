@@ -39,11 +39,14 @@ class Programs {
  public:
   const Program& For(const Look& look);
   void ForgetTheDead() { m_twins.ForgetTheDead(); }
+  // Variants, dead ones included.
+  std::size_t Compiled() const { return m_compiled; }
 
  private:
   using Variant = std::pair<int, unsigned>;  // the pass, and a bit for each of the shader's keywords
 
   Twins<std::map<Variant, Program>> m_twins;
+  std::size_t m_compiled = 0;
 };
 
 }  // namespace velmo::gl
