@@ -7,6 +7,7 @@
 #include "core/preference_keys.h"
 #include "engine/base/file.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/store/preferences.h"
 
 namespace velmo {
 namespace {
@@ -131,6 +132,7 @@ TEST_F(CoachShaping, AShapeOfThePlayersOwnIsReadButNeverWrittenByABuildAndASaveR
   PlayerUtility::SetInt(GlobalDefine::kUseDefaultOrMake("Anna"), 1);
   WriteData("Anna_make.json", {{"bodyData", {{"HeadSize", 70}}}});
   const std::string made = *ReadFile(DataPath("Anna_make.json"));
+  Preferences().Flush();  // the store's own thread writes its file in its own time
   const std::vector<std::string> files = ListFiles(settings.dataFolder);
 
   Dress("Anna_1");
