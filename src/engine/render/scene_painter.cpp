@@ -147,8 +147,16 @@ void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Repla
   Announce(camera);
   Gather(camera, target.Size(), replacement);
   SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), target.Size());
-  camera.smoothEdges ? m_device.TargetSamples(target.Size()) : m_device.Target(&target);
-  if (camera.clears || camera.smoothEdges) m_device.Clear(camera.background);
+  if (camera.smoothEdges) {
+    m_device.TargetSamples(target.Size());
+    m_device.Clear(camera.background);
+    // Clearing four samples a pixel is a large job, spread evenly over the tiles: sent alone, it is done
+    // while the first items are still being sent.
+    m_device.Flush();
+  } else {
+    m_device.Target(&target);
+    if (camera.clears) m_device.Clear(camera.background);
+  }
 
   const Keywords& keywords = Service<ShaderGlobals>().keywords;
   for (std::size_t i = 0; i < m_items.size(); ++i) {
