@@ -74,6 +74,30 @@ void FirstShowing(benchmark::State& state, ViewType type) {
   }
 }
 
+// A new player confirms the graphics check's finding and goes home.
+void FirstShowingOfMainViewAfterTheCheck(benchmark::State& state) {
+  SetGoal(state, {.seconds = 0.05});
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto played = std::make_unique<PlayedGame>();
+    PlayedGame& game = *played;
+    game.Wait(kTitleSeconds);
+    game.Open("AiGraphView");
+    game.Until([&] { return game.Shown("ConfirmBtn"); }, 60);
+    game.DrawEveryFrame(true);
+    game.RunFrames();
+    state.ResumeTiming();
+    PlayerUtility::SetInt(GlobalDefine::kKeyHasAiGraph, 1);  // as the button does
+    ViewCommonElement::GoHome();
+    game.RunFrames();
+    state.PauseTiming();
+    if (game.Page() != "MainView") state.SkipWithError("the check did not go home");
+    played.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(FirstShowingOfMainViewAfterTheCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 [[maybe_unused]] const bool kRegistered = [] {
   for (auto type = ViewType::FirstView; type <= ViewType::PrivacyUserView;
        type = static_cast<ViewType>(static_cast<int>(type) + 1)) {

@@ -154,7 +154,16 @@ Routine FirstView::ReadyTheNextPage() {
   CharacterManager& coach = *CharacterManager::instance();
   if (coach.character) co_return;
   const bool checksGraphics = PlayerUtility::GetInt(kKeyHasAiGraph, 0) == 0;
-  checksGraphics ? AiGraphView::DressCoach() : coach.GenerateFrontCoach();
+  if (checksGraphics) {
+    // The check is followed by the home page: its coach is dressed once first, so that their clothes are at
+    // hand when the player confirms.
+    coach.GenerateFrontCoach();
+    coach.Hide();
+    co_await NextFrame();
+    AiGraphView::DressCoach();
+  } else {
+    coach.GenerateFrontCoach();
+  }
   coach.Hide();
 
   // A frame later, so that the dressing and the drawing hold up different frames. The coach is shown while

@@ -46,7 +46,7 @@ class FirstView : public ViewBase {
   void AskVersion();
   // While the page waits for its tap, the coach of the page that the login shows next is dressed, hidden and
   // drawn once unseen, so that the page finds them ready to show: the home page's coach, or for a new player
-  // the graphics check's, drawn with the looks it starts with.
+  // the graphics check's, drawn with the looks it starts with, after the home page's coach was dressed once.
   Routine ReadyTheNextPage();
 
   Handle<ProgressBar> m_slider;
