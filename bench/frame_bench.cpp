@@ -52,9 +52,10 @@ void BareTexturedPass(benchmark::State& state) {
 }
 BENCHMARK(BareTexturedPass)->Unit(benchmark::kMillisecond);
 
-double ThreadSeconds() {
+// The processor time of this thread, or of all threads.
+double CpuSeconds(clockid_t clock) {
   timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  clock_gettime(clock, &time);
   return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
 }
 
@@ -67,11 +68,14 @@ void DrawnFrames(benchmark::State& state, PlayedGame& game, double passes) {
   double frameSeconds = 0;
   double passSeconds = 0;
   double ownSeconds = 0;
+  double allSeconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    const double startOfOwn = ThreadSeconds();
+    const double startOfOwn = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double startOfAll = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     game.RunFrames();
-    ownSeconds += ThreadSeconds() - startOfOwn;
+    ownSeconds += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - startOfOwn;
+    allSeconds += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - startOfAll;
     frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     pass.Draw();  // wakes the rasteriser's threads, which a bare pass alone would not have to
@@ -83,6 +87,7 @@ void DrawnFrames(benchmark::State& state, PlayedGame& game, double passes) {
   state.counters["passes"] = frameSeconds / passSeconds;
   // What the game's own thread spends on a frame; the rasteriser's threads do the rest.
   state.counters["own thread ms"] = 1e3 * ownSeconds / static_cast<double>(state.iterations());
+  state.counters["all threads ms"] = 1e3 * allSeconds / static_cast<double>(state.iterations());
 }
 
 void HomeFrameInTheGym(benchmark::State& state) {

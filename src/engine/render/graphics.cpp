@@ -78,6 +78,11 @@ void Graphics::DrawScreenUnseen() { DrawScreen(Temporary(ScreenSize()).get()); }
 
 std::size_t Graphics::ProgramsCompiled() { return GetDevice().ProgramsCompiled(); }
 
+std::size_t Graphics::DrawingsOverStill() {
+  GetDevice();
+  return m_painter->DrawingsOverStill();
+}
+
 Image Graphics::Shot() {
   const std::shared_ptr<RenderTexture> screen = Temporary(ScreenSize());
   DrawScreen(screen.get());

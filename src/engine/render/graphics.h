@@ -39,6 +39,8 @@ class Graphics {
   void DrawScreenUnseen();
   // The shader variants compiled so far: a frame that adds none found every program it needed ready.
   std::size_t ProgramsCompiled();
+  // How many drawings of a camera have put back what rests and drawn only the rest.
+  std::size_t DrawingsOverStill();
 
   // The frame's step.
   void DrawFrame();

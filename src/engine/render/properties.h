@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <variant>
 
 #include "engine/render/texture.h"
@@ -23,6 +24,7 @@ class Properties {
   float Float(std::string_view name) const { return Vector(name).x; }
   Vec4 Vector(std::string_view name) const;
   std::shared_ptr<const Texture> TextureOf(std::string_view name) const;
+  std::span<const std::pair<std::string, Value>> Values() const { return m_values; }
 
  private:
   Value& Slot(std::string_view name);
@@ -35,6 +37,7 @@ class Keywords {
  public:
   void Set(std::string_view keyword, bool on);
   bool Has(std::string_view keyword) const;
+  std::span<const std::string> On() const { return m_on; }
 
  private:
   std::vector<std::string> m_on;

@@ -31,19 +31,25 @@ bool MayBeSeen(const Bounds& bounds, const Mat4& viewProjection) {
   return !glm::any(allBelow || allAbove);
 }
 
-// The pixels of the rectangle on the target that holds the box, or of the whole target when the box reaches
-// behind the eye.
-float PixelsCovered(const Bounds& bounds, const Mat4& viewProjection, glm::ivec2 size) {
+// The rectangle on the target that holds the box, in pixels from the bottom left, or the whole target when
+// the box reaches behind the eye.
+std::pair<Vec2, Vec2> ScreenBox(const Bounds& bounds, const Mat4& viewProjection, glm::ivec2 size) {
   Vec2 low(1);
   Vec2 high(-1);
   for (int corner = 0; corner < 8; ++corner) {
     const Vec4 clip = viewProjection * Vec4(bounds.Corner(corner), 1);
-    if (clip.w <= 0) return static_cast<float>(size.x) * static_cast<float>(size.y);
+    if (clip.w <= 0) return {Vec2(0), Vec2(size)};
     low = glm::min(low, Vec2(clip) / clip.w);
     high = glm::max(high, Vec2(clip) / clip.w);
   }
-  const Vec2 extent = glm::max(glm::clamp(high, -1.0f, 1.0f) - glm::clamp(low, -1.0f, 1.0f), 0.0f);
-  return extent.x * extent.y / 4 * static_cast<float>(size.x) * static_cast<float>(size.y);
+  const Vec2 half = Vec2(size) / 2.0f;
+  return {(glm::clamp(low, -1.0f, 1.0f) + 1.0f) * half, (glm::clamp(high, -1.0f, 1.0f) + 1.0f) * half};
+}
+
+float PixelsCovered(const Bounds& bounds, const Mat4& viewProjection, glm::ivec2 size) {
+  const auto [low, high] = ScreenBox(bounds, viewProjection, size);
+  const Vec2 extent = glm::max(high - low, 0.0f);
+  return extent.x * extent.y;
 }
 
 // Takes in the casters. It grows in steps and moves by whole texels, so that a still shadow does not shimmer.
@@ -86,10 +92,6 @@ void ScenePainter::FindDense(const Mat4& viewProjection, glm::ivec2 size) {
   }
 }
 
-void ScenePainter::FlushAfterDense(std::size_t index) {
-  if (index > 0 && m_items[index - 1].dense && !m_items[index].dense) m_device.Flush();
-}
-
 void ScenePainter::DrawShadows() {
   const Light* const light = LiveList<Light>().empty() ? nullptr : LiveList<Light>().front();
   const Quat rotation = light ? light->Object().Rotation() : FromEuler(kDefaultLightEuler);
@@ -109,9 +111,10 @@ void ScenePainter::DrawShadows() {
   m_device.Clear(Color(0));
   FindDense(projection * view, sharp->Size());
   std::ranges::sort(m_items, {}, [](const Item& item) { return std::pair(!item.dense, item.sequence); });
-  for (std::size_t i = 0; i < m_items.size(); ++i) {
-    FlushAfterDense(i);
-    DrawItem(m_items[i], m_caster->GetShader(), 0, m_items[i].material->state);
+  bool afterDense = false;
+  for (const Item& item : m_items) {
+    if (std::exchange(afterDense, item.dense) && !item.dense) m_device.Flush();
+    DrawItem(item, m_caster->GetShader(), 0, item.material->state);
   }
   Soften(sharp);
   m_uniforms.Set("u_shadowMatrix", projection * view);
@@ -147,6 +150,12 @@ void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Repla
   Announce(camera);
   Gather(camera, target.Size(), replacement);
   SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), target.Size());
+  if (SortStill(camera, target, replacement)) {
+    const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    if (const std::optional<DrawList::Clip> area = LiveArea(viewProjection, target.Size()))
+      return DrawOverStill(camera, target, *area);
+  }
+
   if (camera.smoothEdges) {
     m_device.TargetSamples(target.Size());
     m_device.Clear(camera.background);
@@ -158,10 +167,17 @@ void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Repla
     if (camera.clears) m_device.Clear(camera.background);
   }
 
+  DrawItems(replacement, [](const Item&) { return true; });
+  if (camera.smoothEdges) m_device.ResolveSamples(target);
+}
+
+template <class Filter>
+void ScenePainter::DrawItems(const Replacement& replacement, Filter wanted) {
   const Keywords& keywords = Service<ShaderGlobals>().keywords;
-  for (std::size_t i = 0; i < m_items.size(); ++i) {
-    const Item& item = m_items[i];
-    FlushAfterDense(i);
+  bool afterDense = false;
+  for (const Item& item : m_items) {
+    if (!wanted(item)) continue;
+    if (std::exchange(afterDense, item.dense) && !item.dense) m_device.Flush();
     const Shader& shader = replacement.shader ? *replacement.shader : item.material->GetShader();
     DrawState state = item.material->state;
     if (replacement.shader && shader.state.blend != Blend::Opaque) state.blend = shader.state.blend;
@@ -170,7 +186,74 @@ void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Repla
       DrawItem(item, shader, 1, {.cull = Cull::Front});
     }
   }
-  if (camera.smoothEdges) m_device.ResolveSamples(target);
+}
+
+bool ScenePainter::SortStill(const Camera& camera, const RenderTexture& target,
+                             const Replacement& replacement) {
+  // A shadow moves over what it falls on, and an effect that reads depth would want it in every sample.
+  const Keywords& keywords = Service<ShaderGlobals>().keywords;
+  if (!camera.smoothEdges || camera.targetTexture || target.Depth() || replacement.shader ||
+      !replacement.onlyTag.empty() || keywords.Has("SHADOWS")) {
+    return false;
+  }
+  StillPicture::Hash view;
+  view.Add(camera.ViewMatrix()).Add(camera.ProjectionMatrix()).Add(target.Size()).Add(camera.background);
+  view.Add(m_uniforms.Vector("u_toLight")).Add(m_uniforms.Vector("u_lightColor")).AddKeywords(keywords);
+  m_still.Begin(view.Value());
+  for (Item& item : m_items) {
+    const std::optional<std::uint64_t> signature =
+        StillPicture::Signature(*item.renderer, *item.material, item.subMesh);
+    item.kept = signature && m_still.Keeps(*item.renderer, item.subMesh, *signature);
+  }
+  return m_still.IsCurrent() || m_still.IsSettled();
+}
+
+std::optional<DrawList::Clip> ScenePainter::LiveArea(const Mat4& viewProjection, glm::ivec2 size) const {
+  constexpr int kMargin = 16;  // for outlines, and for skin that strays a little beyond its bones' boxes
+  Vec2 low(size);
+  Vec2 high(0);
+  for (const Item& item : m_items) {
+    if (item.kept) continue;
+    const auto [itemLow, itemHigh] = ScreenBox(item.renderer->WorldBounds(), viewProjection, size);
+    low = glm::min(low, itemLow);
+    high = glm::max(high, itemHigh);
+  }
+  if (high.x <= low.x || high.y <= low.y) return DrawList::Clip{};
+  const DrawList::Clip area{glm::max(glm::ivec2(glm::floor(low)) - kMargin, 0),
+                            glm::min(glm::ivec2(glm::ceil(high)) + kMargin, size)};
+  const glm::ivec2 extent = area.high - area.low;
+  // Drawn in samples, and resolved, where the rest is; beyond three quarters of the target, that costs more
+  // than it saves.
+  if (4 * extent.x * extent.y > 3 * size.x * size.y) return std::nullopt;
+  return area;
+}
+
+void ScenePainter::DrawOverStill(const Camera& camera, const RenderTexture& target, DrawList::Clip area) {
+  ++m_drawingsOverStill;
+  const glm::ivec2 size = target.Size();
+  if (!m_still.IsCurrent()) {
+    const std::shared_ptr<RenderTexture>& canvas = m_still.Canvas(size);
+    m_device.TargetSamples(size);
+    m_device.Clear(camera.background);
+    DrawItems({}, [](const Item& item) { return item.kept; });
+    m_device.ResolveSamples(*canvas);
+    m_still.Drawn();
+  }
+  // Sent alone, the copy is drawn while the rest is still being sent.
+  const std::shared_ptr<RenderTexture>& still = m_still.Picture();
+  m_graphics.Copy(still, &target);
+  m_device.Flush();
+  if (area.low == area.high) return;
+
+  if (!m_putBack) m_putBack = Material::WithShader("Engine/StillPicture");
+  m_putBack->properties.Set("_MainTex", still);
+  m_putBack->properties.Set("_Depth", still->Depth());
+  m_device.TargetSamples(size);
+  m_device.Clip(area);
+  m_device.DrawCover({m_putBack->GetShader(), 0, *m_putBack, {}}, true);
+  DrawItems({}, [](const Item& item) { return !item.kept; });
+  m_device.Clip(std::nullopt);
+  m_device.ResolveSamples(target, area);
 }
 
 // Those who are told may draw other cameras, so this comes before anything is gathered.

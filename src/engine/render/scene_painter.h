@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/still_picture.h"
 
 namespace velmo {
 
@@ -17,6 +19,8 @@ class ScenePainter {
   void DrawShadows();
   // The target needs a depth buffer unless the camera smooths its edges.
   void Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement = {});
+  // How many drawings have put back the still picture and drawn only the rest over it.
+  std::size_t DrawingsOverStill() const { return m_drawingsOverStill; }
 
  private:
   // One sub-mesh.
@@ -26,7 +30,8 @@ class ScenePainter {
     std::size_t subMesh;
     float distance;
     std::size_t sequence;
-    bool dense;  // opaque, with many triangles to each pixel of its box on screen
+    bool dense;         // opaque, with many triangles to each pixel of its box on screen
+    bool kept = false;  // in the still picture
   };
 
   void Announce(Camera& camera);
@@ -35,8 +40,15 @@ class ScenePainter {
   template <class Filter>
   void AddItems(const MeshRenderer& renderer, float distance, Filter wanted);
   void FindDense(const Mat4& viewProjection, glm::ivec2 size);
-  // The dense items come first, and their tiles can be drawn while the rest is still being sent.
-  void FlushAfterDense(std::size_t index);
+  // In order, those that are wanted. The dense items come first, and are flushed, so that their tiles can be
+  // drawn while the rest is still being sent.
+  template <class Filter>
+  void DrawItems(const Replacement& replacement, Filter wanted);
+  // Whether the still picture can be used for this drawing, with the items that it keeps marked.
+  bool SortStill(const Camera& camera, const RenderTexture& target, const Replacement& replacement);
+  // What the items that are not kept may cover, or nothing when that is most of the target.
+  std::optional<DrawList::Clip> LiveArea(const Mat4& viewProjection, glm::ivec2 size) const;
+  void DrawOverStill(const Camera& camera, const RenderTexture& target, DrawList::Clip area);
   void SetView(const Mat4& view, const Mat4& projection, glm::ivec2 size);
   void DrawItem(const Item& item, const Shader& shader, int pass, DrawState state);
   void Soften(const std::shared_ptr<RenderTexture>& sharp);
@@ -49,6 +61,9 @@ class ScenePainter {
   std::shared_ptr<Material> m_caster;
   std::shared_ptr<Material> m_blur;
   std::shared_ptr<RenderTexture> m_shadowMap;
+  StillPicture m_still;
+  std::shared_ptr<Material> m_putBack;
+  std::size_t m_drawingsOverStill = 0;
 };
 
 }  // namespace velmo

@@ -114,6 +114,33 @@ TEST_F(GraphicsDrawing, SlantedEdgesAreSmoothed) {
   EXPECT_EQ(greyPixels(), 0);
 }
 
+// What rests is drawn once and put back under what moves, unless it changes.
+TEST_F(GraphicsDrawing, WhatRestsIsKeptAndShowsEachChangeAtOnce) {
+  MeshRenderer& wall = AddQuad({0, 0, 2}, {4, 4}, kBlue);
+  AddQuad({1.2f, 1.2f, 1.99f}, {0.8f, 0.8f}, {0, 1, 0, 0.5f}).materials[0]->MakeTransparent();
+  MeshRenderer& mover = AddQuad({0, 0, 1}, {0.4f, 0.4f}, kRed);
+  Graphics& graphics = Service<Graphics>();
+  const Image first = Shot();
+  Image shot;
+  for (int i = 0; i < 15; ++i) {
+    mover.Object().SetPosition({0.02f * static_cast<float>(i), 0.5f, 1});
+    shot = Shot();
+  }
+  ASSERT_GT(graphics.DrawingsOverStill(), 0u);
+  EXPECT_THAT(ColorAt(shot, {0.2f, 0.5f}), IsNear(kRed));
+  EXPECT_THAT(ColorAt(shot, {-0.1f, 0.5f}), IsNear(kBlue));
+  EXPECT_THAT(ColorAt(shot, {0.65f, 0.65f}), IsNear({0, 0.5f, 0.5f, 1}));
+  EXPECT_EQ(ColorAt(shot, {0.65f, 0.65f}), ColorAt(first, {0.65f, 0.65f}));
+  EXPECT_EQ(ColorAt(shot, {-0.5f, -0.5f}), ColorAt(first, {-0.5f, -0.5f}));
+
+  wall.materials[0]->properties.Set("_Color", kWhite);
+  EXPECT_THAT(ColorAt(Shot(), {0.5f, -0.5f}), IsNear(kWhite));
+  wall.Object().SetPosition({0, 3, 2});
+  EXPECT_THAT(ColorAt(Shot(), {0.5f, -0.5f}), IsNear(kBlack));
+  camera->Object().SetPosition({0, 2.5f, 0});
+  EXPECT_THAT(ColorAt(Shot(), {-0.5f, -0.5f}), IsNear(kWhite));
+}
+
 TEST_F(GraphicsDrawing, TheOverlayLiesOverTheSceneWithinItsClip) {
   AddQuad({0, 0, 1}, {2, 2}, kBlue);
   const std::shared_ptr<Texture> green = Texture::Plain(kGreen);

@@ -18,10 +18,11 @@ bool Mentions(GLenum property, std::initializer_list<std::string_view> words) {
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
-enum class Depth { Ignore, Test };
+enum class Depth { Ignore, Test, Replace };
 
 void Apply(DrawState state, Depth depth) {
-  Switch(GL_DEPTH_TEST, depth == Depth::Test);
+  Switch(GL_DEPTH_TEST, depth != Depth::Ignore);
+  glDepthFunc(depth == Depth::Replace ? GL_ALWAYS : GL_LEQUAL);
   glDepthMask(state.blend == Blend::Opaque);
   Switch(GL_CULL_FACE, state.cull != Cull::Off);
   glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
@@ -47,7 +48,6 @@ Device::Device(Context context) {
   m_software = Mentions(GL_RENDERER, {"llvmpipe", "softpipe"});
   m_halfFloat = Mentions(GL_EXTENSIONS, {"GL_EXT_color_buffer_half_float", "GL_EXT_color_buffer_float"});
   glFrontFace(GL_CW);
-  glDepthFunc(GL_LEQUAL);
   glDisable(GL_DITHER);
 }
 
@@ -69,12 +69,21 @@ void Device::TargetSamples(glm::ivec2 size) {
   glViewport(0, 0, size.x, size.y);
 }
 
-void Device::ResolveSamples(const RenderTexture& target) {
+void Device::ResolveSamples(const RenderTexture& target, std::optional<DrawList::Clip> area) {
   const glm::ivec2 size = target.Size();
+  const auto [low, high] = area.value_or(DrawList::Clip{{0, 0}, size});
   Target(&target);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m_parts->textures.MultisampleFramebuffer(size));
   const GLbitfield buffers = GL_COLOR_BUFFER_BIT | (target.Depth() ? GL_DEPTH_BUFFER_BIT : 0);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, buffers, GL_NEAREST);
+}
+
+void Device::Clip(std::optional<DrawList::Clip> area) {
+  Switch(GL_SCISSOR_TEST, area.has_value());
+  if (area) {
+    const glm::ivec2 size = glm::max(area->high - area->low, 0);
+    glScissor(area->low.x, area->low.y, size.x, size.y);
+  }
 }
 
 void Device::Clear(Color color) {
@@ -100,10 +109,10 @@ void Device::DrawSubMesh(const MeshRenderer& renderer, std::size_t subMesh, cons
                  reinterpret_cast<const void*>(part.firstIndex * sizeof(std::uint32_t)));
 }
 
-void Device::DrawCover(const Look& look) {
+void Device::DrawCover(const Look& look, bool writesDepth) {
   if (!Use(look)) return;
   m_parts->meshes.BindNothing();
-  Apply({look.material.state.blend, Cull::Off}, Depth::Ignore);
+  Apply({look.material.state.blend, Cull::Off}, writesDepth ? Depth::Replace : Depth::Ignore);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
@@ -114,14 +123,10 @@ void Device::DrawFlat(const DrawList& list, const Material& material) {
   for (const DrawList::Batch& batch : list.Batches()) {
     if (!Use({material.GetShader(), batch.texture ? 1 : 0, material, {&m_flatUniforms}})) continue;
     m_parts->textures.Bind(0, batch.texture);
-    Switch(GL_SCISSOR_TEST, batch.clip.has_value());
-    if (batch.clip) {
-      const glm::ivec2 size = glm::max(batch.clip->high - batch.clip->low, 0);
-      glScissor(batch.clip->low.x, batch.clip->low.y, size.x, size.y);
-    }
+    Clip(batch.clip);
     glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
   }
-  glDisable(GL_SCISSOR_TEST);
+  Clip(std::nullopt);
 }
 
 void Device::WarmUp() {

@@ -24,13 +24,17 @@ class Device {
   void Target(const RenderTexture* target);
   // Draws into several samples a pixel, until they are resolved into a texture of the same size.
   void TargetSamples(glm::ivec2 size);
-  void ResolveSamples(const RenderTexture& target);
+  // Into the same pixels of the target: those of the area, or all.
+  void ResolveSamples(const RenderTexture& target, std::optional<DrawList::Clip> area = std::nullopt);
+  // Keeps the draws that follow within the area, in pixels from the bottom left, until there is none.
+  void Clip(std::optional<DrawList::Clip> area);
   // The depth too.
   void Clear(Color color);
 
   void DrawSubMesh(const MeshRenderer& renderer, std::size_t subMesh, const Look& look, DrawState state);
   // One triangle over the whole target, whose corners the shader makes from gl_VertexID.
-  void DrawCover(const Look& look);
+  // With `writesDepth` the depth that the shader gives takes the place of the target's.
+  void DrawCover(const Look& look, bool writesDepth = false);
   // Pass 0 of the material draws the batches without a texture, and pass 1 those with one.
   void DrawFlat(const DrawList& list, const Material& material);
 
