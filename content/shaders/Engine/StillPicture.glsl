@@ -5,11 +5,12 @@
 
 #ifndef VERTEX
 uniform highp sampler2D _Depth;
+uniform vec2 u_sampleShift;  // where the picture begins in the samples
 
 float DepthAt(ivec2 texel) { return texelFetch(_Depth, clamp(texel, ivec2(0), textureSize(_Depth, 0) - 1), 0).r; }
 
 void main() {
-  ivec2 texel = ivec2(gl_FragCoord.xy);
+  ivec2 texel = ivec2(gl_FragCoord.xy - u_sampleShift);
   float depth = DepthAt(texel);
   // The smoother side along each axis, so that an edge beside the pixel does not count.
   float across = min(abs(DepthAt(texel + ivec2(1, 0)) - depth), abs(depth - DepthAt(texel - ivec2(1, 0))));

@@ -5,6 +5,7 @@ uniform mat4 u_view;
 uniform mat4 u_viewProjection;
 uniform vec3 u_eye;
 uniform vec4 u_targetSize;  // width and height in pixels, and their reciprocals
+uniform vec2 u_sampleShift;  // where the picture begins in what it is drawn into: gl_FragCoord less this
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 

@@ -20,7 +20,7 @@ void main() {
 void main() {
   vec3 color = Albedo().rgb * Shadow();
 #ifdef _VELMO_REFLECTIVE
-  color = mix(color, texture(_Ref, gl_FragCoord.xy * u_targetSize.zw).rgb, v_mirror);
+  color = mix(color, texture(_Ref, (gl_FragCoord.xy - u_sampleShift) * u_targetSize.zw).rgb, v_mirror);
 #endif
   o_color = vec4(color, 1.0);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "engine/render/gl/device.h"
 #include "engine/render/graphics.h"
@@ -149,15 +150,16 @@ void ScenePainter::Soften(const std::shared_ptr<RenderTexture>& sharp) {
 void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement) {
   Announce(camera);
   Gather(camera, target.Size(), replacement);
-  SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), target.Size());
+  const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+  const glm::ivec2 shift = camera.smoothEdges ? DenseShift(viewProjection, target.Size()) : glm::ivec2(0);
+  SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), target.Size(), shift);
   if (SortStill(camera, target, replacement)) {
-    const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     if (const std::optional<DrawList::Clip> area = LiveArea(viewProjection, target.Size()))
-      return DrawOverStill(camera, target, *area);
+      return DrawOverStill(camera, target, *area, shift);
   }
 
   if (camera.smoothEdges) {
-    m_device.TargetSamples(target.Size());
+    m_device.TargetSamples(target.Size(), shift);
     m_device.Clear(camera.background);
     // Clearing four samples a pixel is a large job, spread evenly over the tiles: sent alone, it is done
     // while the first items are still being sent.
@@ -228,12 +230,13 @@ std::optional<DrawList::Clip> ScenePainter::LiveArea(const Mat4& viewProjection,
   return area;
 }
 
-void ScenePainter::DrawOverStill(const Camera& camera, const RenderTexture& target, DrawList::Clip area) {
+void ScenePainter::DrawOverStill(const Camera& camera, const RenderTexture& target, DrawList::Clip area,
+                                 glm::ivec2 shift) {
   ++m_drawingsOverStill;
   const glm::ivec2 size = target.Size();
   if (!m_still.IsCurrent()) {
     const std::shared_ptr<RenderTexture>& canvas = m_still.Canvas(size);
-    m_device.TargetSamples(size);
+    m_device.TargetSamples(size, shift);
     m_device.Clear(camera.background);
     DrawItems({}, [](const Item& item) { return item.kept; });
     m_device.ResolveSamples(*canvas);
@@ -248,9 +251,9 @@ void ScenePainter::DrawOverStill(const Camera& camera, const RenderTexture& targ
   if (!m_putBack) m_putBack = Material::WithShader("Engine/StillPicture");
   m_putBack->properties.Set("_MainTex", still);
   m_putBack->properties.Set("_Depth", still->Depth());
-  m_device.TargetSamples(size);
+  m_device.TargetSamples(size, shift);
   m_device.Clip(area);
-  m_device.DrawCover({m_putBack->GetShader(), 0, *m_putBack, {}}, true);
+  m_device.DrawCover({m_putBack->GetShader(), 0, *m_putBack, {&m_uniforms}}, true);
   DrawItems({}, [](const Item& item) { return !item.kept; });
   m_device.Clip(std::nullopt);
   m_device.ResolveSamples(target, area);
@@ -288,12 +291,28 @@ void ScenePainter::Gather(const Camera& camera, glm::ivec2 size, const Replaceme
   });
 }
 
-void ScenePainter::SetView(const Mat4& view, const Mat4& projection, glm::ivec2 size) {
+glm::ivec2 ScenePainter::DenseShift(const Mat4& viewProjection, glm::ivec2 size) const {
+  if (!m_device.IsSoftware()) return glm::ivec2(0);
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const Item& item : m_items) {
+    if (!item.dense) continue;
+    const auto [itemLow, itemHigh] = ScreenBox(item.renderer->WorldBounds(), viewProjection, size);
+    low = glm::min(low, itemLow);
+    high = glm::max(high, itemHigh);
+  }
+  if (low.x > high.x) return glm::ivec2(0);
+  const glm::ivec2 middle(glm::round((low + high) / 2.0f));
+  return (Device::kTileEdge - middle % Device::kTileEdge) % Device::kTileEdge;
+}
+
+void ScenePainter::SetView(const Mat4& view, const Mat4& projection, glm::ivec2 size, glm::ivec2 shift) {
   m_mirrored = glm::determinant(view) < 0;
   m_uniforms.Set("u_view", view);
   m_uniforms.Set("u_viewProjection", projection * view);
   m_uniforms.Set("u_eye", glm::inverse(view)[3]);
   m_uniforms.Set("u_targetSize", Vec4(size, 1.0f / Vec2(size)));
+  m_uniforms.Set("u_sampleShift", Vec4(shift, 0, 0));
 }
 
 void ScenePainter::DrawItem(const Item& item, const Shader& shader, int pass, DrawState state) {

@@ -48,8 +48,12 @@ class ScenePainter {
   bool SortStill(const Camera& camera, const RenderTexture& target, const Replacement& replacement);
   // What the items that are not kept may cover, or nothing when that is most of the target.
   std::optional<DrawList::Clip> LiveArea(const Mat4& viewProjection, glm::ivec2 size) const;
-  void DrawOverStill(const Camera& camera, const RenderTexture& target, DrawList::Clip area);
-  void SetView(const Mat4& view, const Mat4& projection, glm::ivec2 size);
+  void DrawOverStill(const Camera& camera, const RenderTexture& target, DrawList::Clip area,
+                     glm::ivec2 shift);
+  // How far to move the picture within its samples, so that the middle of the dense items' box falls on a
+  // corner of the software rasteriser's tiles and four of its threads share them, not one or two.
+  glm::ivec2 DenseShift(const Mat4& viewProjection, glm::ivec2 size) const;
+  void SetView(const Mat4& view, const Mat4& projection, glm::ivec2 size, glm::ivec2 shift = glm::ivec2(0));
   void DrawItem(const Item& item, const Shader& shader, int pass, DrawState state);
   void Soften(const std::shared_ptr<RenderTexture>& sharp);
 

@@ -141,6 +141,46 @@ TEST_F(GraphicsDrawing, WhatRestsIsKeptAndShowsEachChangeAtOnce) {
   EXPECT_THAT(ColorAt(Shot(), {-0.5f, -0.5f}), IsNear(kWhite));
 }
 
+// A square of edge 1, like that of `Mesh::Quad`, in 512 triangles: as dense as a head.
+std::shared_ptr<Mesh> SquareOfManyTriangles() {
+  constexpr int kSide = 16;
+  auto mesh = std::make_shared<Mesh>();
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      const Vec3 centre((column + 0.5f) / kSide - 0.5f, (row + 0.5f) / kSide - 0.5f, 0);
+      mesh->AddQuad(centre, kRight / float(kSide), kUp / float(kSide), Pixel(255));
+    }
+  }
+  return mesh;
+}
+
+TEST_F(GraphicsDrawing, WhatIsDenseIsDrawnInPlaceWhereverItFallsOnTheTiles) {
+  // Its colour is its place on the screen.
+  WriteResource("Shaders/ScreenPlace.glsl", R"(#include "Include/Surface"
+#ifdef VERTEX
+void main() { gl_Position = u_viewProjection * WorldPosition(); }
+#else
+void main() { o_color = vec4((gl_FragCoord.xy - u_sampleShift) * u_targetSize.zw, 0.0, 1.0); }
+#endif
+)");
+  AddQuad({0, 0, 2}, {4, 4}, kWhite, "ScreenPlace");
+  // Its middle lies off the corners of the software rasteriser's tiles, so a dense one moves the picture.
+  MeshRenderer& square = AddQuad({0.3f, -0.2f, 1}, {0.3f, 0.3f}, kRed);
+  const std::shared_ptr<const Mesh> plain = square.mesh;
+  const std::shared_ptr<const Mesh> dense = SquareOfManyTriangles();
+
+  // Once the wall is kept in the still picture, only the square's box is drawn, over it.
+  for (int i = 0; i < 15; ++i) {
+    square.Object().SetPosition({0.3f + 0.01f * static_cast<float>(i), -0.2f, 1});
+    square.mesh = plain;
+    const Image expected = Shot();
+    square.mesh = dense;
+    const Image shot = Shot();
+    ASSERT_EQ(shot.pixels, expected.pixels) << "drawing " << i;
+  }
+  EXPECT_GT(Service<Graphics>().DrawingsOverStill(), 0u);
+}
+
 TEST_F(GraphicsDrawing, TheOverlayLiesOverTheSceneWithinItsClip) {
   AddQuad({0, 0, 1}, {2, 2}, kBlue);
   const std::shared_ptr<Texture> green = Texture::Plain(kGreen);

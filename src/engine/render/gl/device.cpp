@@ -59,30 +59,44 @@ void Device::MakeCurrent() {
 
 void Device::Target(const RenderTexture* target) {
   m_targetSize = target ? target->Size() : CurrentHost().ScreenSize();
+  m_shift = glm::ivec2(0);
   glBindFramebuffer(GL_FRAMEBUFFER, target ? m_parts->textures.FramebufferOf(*target) : 0);
   glViewport(0, 0, m_targetSize.x, m_targetSize.y);
 }
 
-void Device::TargetSamples(glm::ivec2 size) {
+void Device::TargetSamples(glm::ivec2 size, glm::ivec2 shift) {
+  const int margin = m_software ? kTileEdge : 0;
   m_targetSize = size;
-  glBindFramebuffer(GL_FRAMEBUFFER, m_parts->textures.MultisampleFramebuffer(size));
-  glViewport(0, 0, size.x, size.y);
+  m_shift = m_samplesShift = glm::clamp(shift, 0, std::max(margin - 1, 0));
+  glBindFramebuffer(GL_FRAMEBUFFER, m_parts->textures.MultisampleFramebuffer(size + margin));
+  glViewport(m_shift.x, m_shift.y, size.x, size.y);
 }
 
 void Device::ResolveSamples(const RenderTexture& target, std::optional<DrawList::Clip> area) {
-  const glm::ivec2 size = target.Size();
-  const auto [low, high] = area.value_or(DrawList::Clip{{0, 0}, size});
-  Target(&target);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_parts->textures.MultisampleFramebuffer(size));
+  const glm::ivec2 size = target.Size() + (m_software ? kTileEdge : 0);
+  const auto [low, high] = area.value_or(DrawList::Clip{{0, 0}, target.Size()});
+  const glm::ivec2 from = low + m_samplesShift;
+  const glm::ivec2 to = high + m_samplesShift;
   const GLbitfield buffers = GL_COLOR_BUFFER_BIT | (target.Depth() ? GL_DEPTH_BUFFER_BIT : 0);
-  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, buffers, GL_NEAREST);
+  GLuint source = m_parts->textures.MultisampleFramebuffer(size);
+  if (m_samplesShift != glm::ivec2(0)) {
+    // Samples resolve only into the same place, so moved ones go by a picture of their size.
+    const GLuint resolved = m_parts->textures.PlainFramebuffer(size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, buffers, GL_NEAREST);
+    source = resolved;
+  }
+  Target(&target);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glBlitFramebuffer(from.x, from.y, to.x, to.y, low.x, low.y, high.x, high.y, buffers, GL_NEAREST);
 }
 
 void Device::Clip(std::optional<DrawList::Clip> area) {
   Switch(GL_SCISSOR_TEST, area.has_value());
   if (area) {
     const glm::ivec2 size = glm::max(area->high - area->low, 0);
-    glScissor(area->low.x, area->low.y, size.x, size.y);
+    glScissor(area->low.x + m_shift.x, area->low.y + m_shift.y, size.x, size.y);
   }
 }
 
@@ -130,14 +144,20 @@ void Device::DrawFlat(const DrawList& list, const Material& material) {
 }
 
 void Device::WarmUp() {
-  // The software rasteriser compiles a resolve for each kind of target: a side a power of two or not, with
-  // depth or without. Small ones of every kind stand for all.
-  for (const glm::ivec2 size : {glm::ivec2(2, 2), glm::ivec2(3, 2), glm::ivec2(2, 3), glm::ivec2(3, 3)}) {
-    for (const DepthBuffer depth : {DepthBuffer::None, DepthBuffer::Attached}) {
-      const RenderTexture target(size, PixelFormat::Rgba8, depth);
-      TargetSamples(size);
-      Clear(Color(0));
-      ResolveSamples(target);
+  // The software rasteriser compiles a resolve for each kind of samples: a side a power of two or not, with
+  // depth or without, moved or not. Small ones of every kind stand for all.
+  const int margin = m_software ? kTileEdge : 0;
+  const int pot = std::max(2 * margin, 2);
+  for (const int x : {pot, pot + 1}) {
+    for (const int y : {pot, pot + 1}) {
+      for (const DepthBuffer depth : {DepthBuffer::None, DepthBuffer::Attached}) {
+        const RenderTexture target(glm::ivec2(x, y) - margin, PixelFormat::Rgba8, depth);
+        for (const glm::ivec2 shift : {glm::ivec2(0), glm::ivec2(1)}) {
+          TargetSamples(target.Size(), shift);
+          Clear(Color(0));
+          ResolveSamples(target);
+        }
+      }
     }
   }
   Finish();

@@ -22,11 +22,18 @@ class Device {
 
   // Null is the window.
   void Target(const RenderTexture* target);
-  // Draws into several samples a pixel, until they are resolved into a texture of the same size.
-  void TargetSamples(glm::ivec2 size);
+  // The software rasteriser draws the target in squares of this edge, each square on one thread.
+  static constexpr int kTileEdge = 64;
+
+  // Draws into several samples a pixel, until they are resolved into a texture of the same size. On the
+  // software rasteriser the samples have a margin of one tile, and the picture lies `shift` pixels (each
+  // below `kTileEdge`) from their corner: that moves what falls on each tile, and nothing else. A shader that
+  // reads gl_FragCoord takes the shift away; clips and resolves are in the picture's own pixels.
+  void TargetSamples(glm::ivec2 size, glm::ivec2 shift = glm::ivec2(0));
   // Into the same pixels of the target: those of the area, or all.
   void ResolveSamples(const RenderTexture& target, std::optional<DrawList::Clip> area = std::nullopt);
-  // Keeps the draws that follow within the area, in pixels from the bottom left, until there is none.
+  // Keeps the draws that follow within the area, in pixels of the target from the bottom left, until there
+  // is none.
   void Clip(std::optional<DrawList::Clip> area);
   // The depth too.
   void Clear(Color color);
@@ -63,6 +70,8 @@ class Device {
 
   std::unique_ptr<Parts> m_parts;
   glm::ivec2 m_targetSize{0};
+  glm::ivec2 m_shift{0};         // of the picture in what is drawn into
+  glm::ivec2 m_samplesShift{0};  // the same, in the samples last drawn into
   Properties m_flatUniforms;
   bool m_software = false;
   bool m_halfFloat = false;

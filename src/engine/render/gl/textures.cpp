@@ -99,9 +99,9 @@ void Upload(const Texture& texture, GLuint name) {
   }
 }
 
-void AttachSamples(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 size) {
+void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 size, int samples) {
   glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
@@ -129,21 +129,25 @@ GLuint Textures::FramebufferOf(const RenderTexture& texture) {
   return *twin.framebuffer;
 }
 
-GLuint Textures::MultisampleFramebuffer(glm::ivec2 size) {
-  const auto [place, isNew] = m_samples.try_emplace({size.x, size.y});
-  Samples& samples = place->second;
-  samples.used = true;
-  if (!isNew) return samples.framebuffer;
-  glBindFramebuffer(GL_FRAMEBUFFER, samples.framebuffer);
-  AttachSamples(GL_COLOR_ATTACHMENT0, samples.color, GL_RGBA8, size);
-  AttachSamples(GL_DEPTH_ATTACHMENT, samples.depth, GL_DEPTH_COMPONENT24, size);
-  return samples.framebuffer;
+GLuint Textures::MultisampleFramebuffer(glm::ivec2 size) { return FramebufferOf(size, kSamples); }
+
+GLuint Textures::PlainFramebuffer(glm::ivec2 size) { return FramebufferOf(size, 0); }
+
+GLuint Textures::FramebufferOf(glm::ivec2 size, int samples) {
+  const auto [place, isNew] = m_buffers.try_emplace({size.x, size.y, samples});
+  Buffers& buffers = place->second;
+  buffers.used = true;
+  if (!isNew) return buffers.framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer);
+  Attach(GL_COLOR_ATTACHMENT0, buffers.color, GL_RGBA8, size, samples);
+  Attach(GL_DEPTH_ATTACHMENT, buffers.depth, GL_DEPTH_COMPONENT24, size, samples);
+  return buffers.framebuffer;
 }
 
 void Textures::ForgetTheDead() {
   m_twins.ForgetTheDead();
-  std::erase_if(m_samples, [](const auto& samples) { return !samples.second.used; });
-  for (auto& [size, samples] : m_samples) samples.used = false;
+  std::erase_if(m_buffers, [](const auto& buffers) { return !buffers.second.used; });
+  for (auto& [size, buffers] : m_buffers) buffers.used = false;
 }
 
 }  // namespace velmo::gl

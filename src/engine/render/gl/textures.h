@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "engine/render/gl/objects.h"
 #include "engine/render/texture.h"
@@ -16,6 +17,8 @@ class Textures {
   GLuint FramebufferOf(const RenderTexture& texture);
   // With colour and depth; the same one for a size, for as long as it is asked for in every frame.
   GLuint MultisampleFramebuffer(glm::ivec2 size);
+  // The same, with one sample a pixel.
+  GLuint PlainFramebuffer(glm::ivec2 size);
   void ForgetTheDead();
 
  private:
@@ -23,7 +26,7 @@ class Textures {
     TextureObject texture;
     std::optional<Framebuffer> framebuffer;
   };
-  struct Samples {
+  struct Buffers {
     Framebuffer framebuffer;
     Renderbuffer color;
     Renderbuffer depth;
@@ -31,9 +34,10 @@ class Textures {
   };
 
   Twin& TwinOf(const Texture& texture);
+  GLuint FramebufferOf(glm::ivec2 size, int samples);
 
   Twins<Twin> m_twins;
-  std::map<std::pair<int, int>, Samples> m_samples;
+  std::map<std::tuple<int, int, int>, Buffers> m_buffers;  // by width, height and samples
   std::shared_ptr<Texture> m_white = Texture::Plain(kWhite);
 };
 
