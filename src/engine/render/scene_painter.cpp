@@ -302,8 +302,12 @@ glm::ivec2 ScenePainter::DenseShift(const Mat4& viewProjection, glm::ivec2 size)
     high = glm::max(high, itemHigh);
   }
   if (low.x > high.x) return glm::ivec2(0);
+  constexpr int kTile = Device::kTileEdge;
   const glm::ivec2 middle(glm::round((low + high) / 2.0f));
-  return (Device::kTileEdge - middle % Device::kTileEdge) % Device::kTileEdge;
+  const glm::ivec2 shift = (kTile - middle % kTile) % kTile;
+  // Near enough to a corner, the tiles share them well already, and moved samples cost a resolve more.
+  const glm::ivec2 offCorner = glm::min(shift, kTile - shift);
+  return glm::all(glm::lessThanEqual(offCorner, glm::ivec2(kTile / 4))) ? glm::ivec2(0) : shift;
 }
 
 void ScenePainter::SetView(const Mat4& view, const Mat4& projection, glm::ivec2 size, glm::ivec2 shift) {

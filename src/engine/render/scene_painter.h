@@ -51,7 +51,8 @@ class ScenePainter {
   void DrawOverStill(const Camera& camera, const RenderTexture& target, DrawList::Clip area,
                      glm::ivec2 shift);
   // How far to move the picture within its samples, so that the middle of the dense items' box falls on a
-  // corner of the software rasteriser's tiles and four of its threads share them, not one or two.
+  // corner of the software rasteriser's tiles and four of its threads share them, not one or two; nothing
+  // when it lies near a corner already.
   glm::ivec2 DenseShift(const Mat4& viewProjection, glm::ivec2 size) const;
   void SetView(const Mat4& view, const Mat4& projection, glm::ivec2 size, glm::ivec2 shift = glm::ivec2(0));
   void DrawItem(const Item& item, const Shader& shader, int pass, DrawState state);

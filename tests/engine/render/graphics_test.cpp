@@ -164,7 +164,8 @@ void main() { o_color = vec4((gl_FragCoord.xy - u_sampleShift) * u_targetSize.zw
 #endif
 )");
   AddQuad({0, 0, 2}, {4, 4}, kWhite, "ScreenPlace");
-  // Its middle lies off the corners of the software rasteriser's tiles, so a dense one moves the picture.
+  // Its middle lies over a quarter of a tile from the corners of the software rasteriser's tiles, so a dense
+  // one moves the picture.
   MeshRenderer& square = AddQuad({0.3f, -0.2f, 1}, {0.3f, 0.3f}, kRed);
   const std::shared_ptr<const Mesh> plain = square.mesh;
   const std::shared_ptr<const Mesh> dense = SquareOfManyTriangles();
