@@ -47,12 +47,6 @@ std::pair<Vec2, Vec2> ScreenBox(const Bounds& bounds, const Mat4& viewProjection
   return {(glm::clamp(low, -1.0f, 1.0f) + 1.0f) * half, (glm::clamp(high, -1.0f, 1.0f) + 1.0f) * half};
 }
 
-float PixelsCovered(const Bounds& bounds, const Mat4& viewProjection, glm::ivec2 size) {
-  const auto [low, high] = ScreenBox(bounds, viewProjection, size);
-  const Vec2 extent = glm::max(high - low, 0.0f);
-  return extent.x * extent.y;
-}
-
 // Takes in the casters. It grows in steps and moves by whole texels, so that a still shadow does not shimmer.
 Mat4 FitShadowProjection(const Bounds& seen) {
   constexpr float kStep = 0.5f;
@@ -86,7 +80,9 @@ void ScenePainter::AddItems(const MeshRenderer& renderer, float distance, Filter
 void ScenePainter::FindDense(const Mat4& viewProjection, glm::ivec2 size) {
   for (Item& item : m_items) {
     const float triangles = static_cast<float>(item.renderer->mesh->subMeshes[item.subMesh].indexCount / 3);
-    const float pixels = PixelsCovered(item.renderer->WorldBounds(), viewProjection, size);
+    item.box = ScreenBox(item.renderer->WorldBounds(), viewProjection, size);
+    const Vec2 extent = glm::max(item.box.second - item.box.first, 0.0f);
+    const float pixels = extent.x * extent.y;
     // Only what the depth test alone decides may be drawn earlier without a change to the picture.
     const bool opaque = item.material->queue == Queue::Opaque && item.material->state.blend == Blend::Opaque;
     item.dense = opaque && triangles > kDenseTriangles * std::max(pixels, 1.0f);
@@ -150,11 +146,10 @@ void ScenePainter::Soften(const std::shared_ptr<RenderTexture>& sharp) {
 void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement) {
   Announce(camera);
   Gather(camera, target.Size(), replacement);
-  const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-  const glm::ivec2 shift = camera.smoothEdges ? DenseShift(viewProjection, target.Size()) : glm::ivec2(0);
+  const glm::ivec2 shift = camera.smoothEdges ? DenseShift() : glm::ivec2(0);
   SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), target.Size(), shift);
   if (SortStill(camera, target, replacement)) {
-    if (const std::optional<DrawList::Clip> area = LiveArea(viewProjection, target.Size()))
+    if (const std::optional<DrawList::Clip> area = LiveArea(target.Size()))
       return DrawOverStill(camera, target, *area, shift);
   }
 
@@ -210,15 +205,14 @@ bool ScenePainter::SortStill(const Camera& camera, const RenderTexture& target,
   return m_still.IsCurrent() || m_still.IsSettled();
 }
 
-std::optional<DrawList::Clip> ScenePainter::LiveArea(const Mat4& viewProjection, glm::ivec2 size) const {
+std::optional<DrawList::Clip> ScenePainter::LiveArea(glm::ivec2 size) const {
   constexpr int kMargin = 16;  // for outlines, and for skin that strays a little beyond its bones' boxes
   Vec2 low(size);
   Vec2 high(0);
   for (const Item& item : m_items) {
     if (item.kept) continue;
-    const auto [itemLow, itemHigh] = ScreenBox(item.renderer->WorldBounds(), viewProjection, size);
-    low = glm::min(low, itemLow);
-    high = glm::max(high, itemHigh);
+    low = glm::min(low, item.box.first);
+    high = glm::max(high, item.box.second);
   }
   if (high.x <= low.x || high.y <= low.y) return DrawList::Clip{};
   const DrawList::Clip area{glm::max(glm::ivec2(glm::floor(low)) - kMargin, 0),
@@ -291,15 +285,14 @@ void ScenePainter::Gather(const Camera& camera, glm::ivec2 size, const Replaceme
   });
 }
 
-glm::ivec2 ScenePainter::DenseShift(const Mat4& viewProjection, glm::ivec2 size) const {
+glm::ivec2 ScenePainter::DenseShift() const {
   if (!m_device.IsSoftware()) return glm::ivec2(0);
   Vec2 low(std::numeric_limits<float>::max());
   Vec2 high(std::numeric_limits<float>::lowest());
   for (const Item& item : m_items) {
     if (!item.dense) continue;
-    const auto [itemLow, itemHigh] = ScreenBox(item.renderer->WorldBounds(), viewProjection, size);
-    low = glm::min(low, itemLow);
-    high = glm::max(high, itemHigh);
+    low = glm::min(low, item.box.first);
+    high = glm::max(high, item.box.second);
   }
   if (low.x > high.x) return glm::ivec2(0);
   constexpr int kTile = Device::kTileEdge;

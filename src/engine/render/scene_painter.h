@@ -30,8 +30,9 @@ class ScenePainter {
     std::size_t subMesh;
     float distance;
     std::size_t sequence;
-    bool dense;         // opaque, with many triangles to each pixel of its box on screen
-    bool kept = false;  // in the still picture
+    bool dense = false;  // opaque, with many triangles to each pixel of its box on screen
+    std::pair<Vec2, Vec2> box{Vec2(0), Vec2(0)};  // on screen, in pixels from the bottom left
+    bool kept = false;                            // in the still picture
   };
 
   void Announce(Camera& camera);
@@ -47,13 +48,13 @@ class ScenePainter {
   // Whether the still picture can be used for this drawing, with the items that it keeps marked.
   bool SortStill(const Camera& camera, const RenderTexture& target, const Replacement& replacement);
   // What the items that are not kept may cover, or nothing when that is most of the target.
-  std::optional<DrawList::Clip> LiveArea(const Mat4& viewProjection, glm::ivec2 size) const;
+  std::optional<DrawList::Clip> LiveArea(glm::ivec2 size) const;
   void DrawOverStill(const Camera& camera, const RenderTexture& target, DrawList::Clip area,
                      glm::ivec2 shift);
   // How far to move the picture within its samples, so that the middle of the dense items' box falls on a
   // corner of the software rasteriser's tiles and four of its threads share them, not one or two; nothing
   // when it lies near a corner already.
-  glm::ivec2 DenseShift(const Mat4& viewProjection, glm::ivec2 size) const;
+  glm::ivec2 DenseShift() const;
   void SetView(const Mat4& view, const Mat4& projection, glm::ivec2 size, glm::ivec2 shift = glm::ivec2(0));
   void DrawItem(const Item& item, const Shader& shader, int pass, DrawState state);
   void Soften(const std::shared_ptr<RenderTexture>& sharp);
