@@ -236,11 +236,8 @@ void ScenePainter::DrawOverStill(const Camera& camera, const RenderTexture& targ
     m_device.ResolveSamples(*canvas);
     m_still.Drawn();
   }
-  // Sent alone, the copy is drawn while the rest is still being sent.
   const std::shared_ptr<RenderTexture>& still = m_still.Picture();
-  m_graphics.Copy(still, &target);
-  m_device.Flush();
-  if (area.low == area.high) return;
+  if (area.low == area.high) return m_device.Copy(*still, target);
 
   if (!m_putBack) m_putBack = Material::WithShader("Engine/StillPicture");
   m_putBack->properties.Set("_MainTex", still);
@@ -248,8 +245,12 @@ void ScenePainter::DrawOverStill(const Camera& camera, const RenderTexture& targ
   m_device.TargetSamples(size, shift);
   m_device.Clip(area);
   m_device.DrawCover({m_putBack->GetShader(), 0, *m_putBack, {&m_uniforms}}, true);
+  // Sent alone, the put-back is drawn while the first items are still being sent.
+  m_device.Flush();
   DrawItems({}, [](const Item& item) { return !item.kept; });
   m_device.Clip(std::nullopt);
+  // Last, when the items are being drawn, the copy keeps no thread waiting.
+  m_device.Copy(*still, target);
   m_device.ResolveSamples(target, area);
 }
 

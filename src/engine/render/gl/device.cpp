@@ -92,6 +92,14 @@ void Device::ResolveSamples(const RenderTexture& target, std::optional<DrawList:
   glBlitFramebuffer(from.x, from.y, to.x, to.y, low.x, low.y, high.x, high.y, buffers, GL_NEAREST);
 }
 
+void Device::Copy(const RenderTexture& from, const RenderTexture& to) {
+  Clip(std::nullopt);
+  Target(&to);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_parts->textures.FramebufferOf(from));
+  glBlitFramebuffer(0, 0, to.Size().x, to.Size().y, 0, 0, to.Size().x, to.Size().y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
 void Device::Clip(std::optional<DrawList::Clip> area) {
   Switch(GL_SCISSOR_TEST, area.has_value());
   if (area) {

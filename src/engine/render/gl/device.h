@@ -32,6 +32,9 @@ class Device {
   void TargetSamples(glm::ivec2 size, glm::ivec2 shift = glm::ivec2(0));
   // Into the same pixels of the target: those of the area, or all.
   void ResolveSamples(const RenderTexture& target, std::optional<DrawList::Clip> area = std::nullopt);
+  // The colours of one texture into another of the same size, unclipped. The software rasteriser copies them
+  // on the calling thread, and at once, while its own threads go on with what was sent before.
+  void Copy(const RenderTexture& from, const RenderTexture& to);
   // Keeps the draws that follow within the area, in pixels of the target from the bottom left, until there
   // is none.
   void Clip(std::optional<DrawList::Clip> area);
