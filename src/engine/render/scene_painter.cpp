@@ -249,7 +249,8 @@ void ScenePainter::DrawOverStill(const Camera& camera, const RenderTexture& targ
   m_device.Flush();
   DrawItems({}, [](const Item& item) { return !item.kept; });
   m_device.Clip(std::nullopt);
-  // Last, when the items are being drawn, the copy keeps no thread waiting.
+  // Last, once the items are on their way, the copy keeps no thread waiting.
+  m_device.Flush();
   m_device.Copy(*still, target);
   m_device.ResolveSamples(target, area);
 }

@@ -33,7 +33,8 @@ class Device {
   // Into the same pixels of the target: those of the area, or all.
   void ResolveSamples(const RenderTexture& target, std::optional<DrawList::Clip> area = std::nullopt);
   // The colours of one texture into another of the same size, unclipped. The software rasteriser copies them
-  // on the calling thread, and at once, while its own threads go on with what was sent before.
+  // on the calling thread, and at once, while its own threads go on with what was flushed before; what was
+  // not waits for the copy.
   void Copy(const RenderTexture& from, const RenderTexture& to);
   // Keeps the draws that follow within the area, in pixels of the target from the bottom left, until there
   // is none.
