@@ -7,12 +7,7 @@ namespace velmo::gl {
 namespace {
 
 // The locations that the shaders declare.
-enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kBones, kWeights, kAttributeCount };
-
-struct PosedVertex {
-  Vec3 position;
-  Vec3 normal;
-};
+enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kAttributeCount };
 
 template <class T>
 void Fill(GLenum target, GLuint buffer, std::span<const T> values, GLenum usage) {
@@ -59,14 +54,12 @@ void Meshes::Bind(const MeshRenderer& renderer) {
   const Mesh& mesh = *renderer.mesh;
   const MeshTwin& twin = m_meshes.Of(mesh.revision, [&](const MeshTwin& stale) {
     Fill(GL_ARRAY_BUFFER, stale.vertices, std::span(mesh.vertices), GL_STATIC_DRAW);
-    Fill(GL_ARRAY_BUFFER, stale.influences, std::span(mesh.influences), GL_STATIC_DRAW);
     Fill(GL_ELEMENT_ARRAY_BUFFER, stale.indices, std::span(mesh.indices), GL_STATIC_DRAW);
   });
   const auto* const skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
-  const GLuint posed = skinned ? Pose(*skinned, twin) : 0;
 
   BindNothing();
-  skinned ? FeedShape<PosedVertex>(posed) : FeedShape<Mesh::Vertex>(twin.vertices);
+  skinned ? FeedShape<PosedVertex>(Pose(*skinned)) : FeedShape<Mesh::Vertex>(twin.vertices);
   glBindBuffer(GL_ARRAY_BUFFER, twin.vertices);
   Feed(kUv, &Mesh::Vertex::uv);
   Feed(kColor, &Mesh::Vertex::color);
@@ -74,22 +67,20 @@ void Meshes::Bind(const MeshRenderer& renderer) {
 }
 
 // Does only the work that a change of mesh, weights or bones calls for.
-GLuint Meshes::Pose(const SkinnedMeshRenderer& renderer, const MeshTwin& twin) {
+GLuint Meshes::Pose(const SkinnedMeshRenderer& renderer) {
   const Mesh& mesh = *renderer.mesh;
   PoseTwin& pose = m_poses.Of(renderer.Identity(), [](PoseTwin&) {});
   const bool newMesh = pose.mesh != mesh.revision.Count() || pose.meshRevision != *pose.mesh;
   if (newMesh) {
     pose.mesh = mesh.revision.Count();
     pose.meshRevision = *pose.mesh;
-    glBindBuffer(GL_ARRAY_BUFFER, pose.posed);
-    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(PosedVertex), nullptr, GL_DYNAMIC_COPY);
   }
 
   const std::span<const float> weights = renderer.BlendShapeWeights();
   const bool newShape = newMesh || !std::ranges::equal(weights, pose.weights);
   if (newShape) {
     pose.weights.assign(weights.begin(), weights.end());
-    if (!weights.empty()) Shape(mesh, pose);
+    Shape(mesh, pose);
   }
 
   m_boneRows.clear();
@@ -100,51 +91,45 @@ GLuint Meshes::Pose(const SkinnedMeshRenderer& renderer, const MeshTwin& twin) {
   }
   if (newShape || m_boneRows != pose.boneRows) {
     pose.boneRows = m_boneRows;
-    Skin(mesh, twin, pose);
+    Skin(mesh, pose);
   }
   return pose.posed;
 }
 
-void Meshes::Shape(const Mesh& mesh, const PoseTwin& pose) {
-  m_shaped = mesh.vertices;
+void Meshes::Shape(const Mesh& mesh, PoseTwin& pose) {
+  pose.shaped.clear();
+  if (pose.weights.empty()) return;
+  pose.shaped.reserve(mesh.vertices.size());
+  for (const Mesh::Vertex& vertex : mesh.vertices) pose.shaped.push_back({vertex.position, vertex.normal});
   for (std::size_t i = 0; i < std::min(pose.weights.size(), mesh.blendShapes.size()); ++i) {
     const float share = pose.weights[i] / 100;
     if (share == 0) continue;
     for (const Mesh::BlendShape::Offset& offset : mesh.blendShapes[i].offsets) {
-      m_shaped[offset.vertex].position += offset.position * share;
-      m_shaped[offset.vertex].normal += offset.normal * share;
+      pose.shaped[offset.vertex].position += offset.position * share;
+      pose.shaped[offset.vertex].normal += offset.normal * share;
     }
   }
-  Fill<Mesh::Vertex>(GL_ARRAY_BUFFER, pose.shaped, m_shaped, GL_DYNAMIC_DRAW);
 }
 
-void Meshes::Skin(const Mesh& mesh, const MeshTwin& twin, const PoseTwin& pose) {
-  constexpr const char* kCaptured[] = {"v_position", "v_normal"};
-  if (!m_skinning) m_skinning.emplace(*Resources().Require<Shader>("Shaders/Engine/Skinning"), "", kCaptured);
-  if (mesh.vertices.empty() || !m_skinning->Use()) return;
-
-  glBindBufferBase(GL_UNIFORM_BUFFER, 0, m_bones);
-  glBufferData(GL_UNIFORM_BUFFER, Mesh::kMostBones * 3 * sizeof(Vec4), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_UNIFORM_BUFFER, 0, std::span(pose.boneRows).size_bytes(), pose.boneRows.data());
-
-  BindNothing();
-  FeedShape<Mesh::Vertex>(pose.weights.empty() ? twin.vertices : pose.shaped);
-  if (mesh.influences.empty()) {
-    glVertexAttrib4f(kBones, 0, 0, 0, 0);
-    glVertexAttrib4f(kWeights, 1, 0, 0, 0);
-  } else {
-    glBindBuffer(GL_ARRAY_BUFFER, twin.influences);
-    Feed(kBones, &Mesh::Influence::bones);
-    Feed(kWeights, &Mesh::Influence::weights);
+void Meshes::Skin(const Mesh& mesh, const PoseTwin& pose) {
+  const std::size_t bones = pose.boneRows.size() / 3;
+  m_posed.resize(mesh.vertices.size());
+  for (std::size_t v = 0; v < m_posed.size(); ++v) {
+    const Mesh::Influence influence = v < mesh.influences.size() ? mesh.influences[v] : Mesh::Influence();
+    Vec4 rows[3]{Vec4(0), Vec4(0), Vec4(0)};
+    for (int i = 0; i < 4; ++i) {
+      if (influence.weights[i] == 0 || influence.bones[i] >= bones) continue;
+      const Vec4* const bone = &pose.boneRows[influence.bones[i] * 3];
+      for (int row = 0; row < 3; ++row) rows[row] += bone[row] * influence.weights[i];
+    }
+    const Vec4 position(pose.shaped.empty() ? mesh.vertices[v].position : pose.shaped[v].position, 1);
+    const Vec3 normal = pose.shaped.empty() ? mesh.vertices[v].normal : pose.shaped[v].normal;
+    for (int row = 0; row < 3; ++row) {
+      m_posed[v].position[row] = glm::dot(rows[row], position);
+      m_posed[v].normal[row] = glm::dot(Vec3(rows[row]), normal);
+    }
   }
-
-  glEnable(GL_RASTERIZER_DISCARD);
-  glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, pose.posed);
-  glBeginTransformFeedback(GL_POINTS);
-  glDrawArrays(GL_POINTS, 0, mesh.vertices.size());
-  glEndTransformFeedback();
-  glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
-  glDisable(GL_RASTERIZER_DISCARD);
+  Fill<PosedVertex>(GL_ARRAY_BUFFER, pose.posed, m_posed, GL_STREAM_DRAW);
 }
 
 void Meshes::ForgetTheDead() {

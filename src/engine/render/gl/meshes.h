@@ -6,8 +6,9 @@
 
 namespace velmo::gl {
 
-// The vertices in video memory. A skinned mesh is posed once, by transform feedback, however many passes then
-// draw it; so no other shader knows of bones.
+// The vertices in video memory. A skinned mesh is posed on the processor, once for each change of its pose,
+// however many passes then draw it; so no shader knows of bones. (The software rasteriser's transform
+// feedback took several times as long, on the thread that sends the draws.)
 class Meshes {
  public:
   // Each makes its vertices the inputs of the next draw. The first may use a program of its own.
@@ -21,29 +22,30 @@ class Meshes {
   struct MeshTwin {
     Buffer vertices;
     Buffer indices;
-    Buffer influences;
+  };
+  struct PosedVertex {
+    Vec3 position;
+    Vec3 normal;
   };
   struct PoseTwin {
-    Buffer shaped;  // the vertices with their blend shapes
-    Buffer posed;   // positions and normals in the world
+    Buffer posed;                     // in the world
+    std::vector<PosedVertex> shaped;  // the mesh's own, with its blend shapes; empty without them
     // What those were made from.
     std::shared_ptr<unsigned> mesh;
     unsigned meshRevision = 0;
     std::vector<float> weights;
-    std::vector<Vec4> boneRows;
+    std::vector<Vec4> boneRows;  // three to a bone
   };
 
-  GLuint Pose(const SkinnedMeshRenderer& renderer, const MeshTwin& twin);
-  void Shape(const Mesh& mesh, const PoseTwin& pose);
-  void Skin(const Mesh& mesh, const MeshTwin& twin, const PoseTwin& pose);
+  GLuint Pose(const SkinnedMeshRenderer& renderer);
+  static void Shape(const Mesh& mesh, PoseTwin& pose);
+  void Skin(const Mesh& mesh, const PoseTwin& pose);
 
   Twins<MeshTwin> m_meshes;
   Twins<PoseTwin> m_poses;
-  std::optional<Program> m_skinning;
-  Buffer m_bones;
   Buffer m_flat;
   std::vector<Vec4> m_boneRows;  // scratch, like the next
-  std::vector<Mesh::Vertex> m_shaped;
+  std::vector<PosedVertex> m_posed;
 };
 
 }  // namespace velmo::gl

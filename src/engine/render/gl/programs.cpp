@@ -37,11 +37,9 @@ void SetNumbers(GLint location, GLenum type, const Properties::Value* value) {
 
 }  // namespace
 
-Program::Program(const Shader& shader, const std::string& defines, std::span<const char* const> captured) {
+Program::Program(const Shader& shader, const std::string& defines) {
   std::string complaints = Attach(m_name, GL_VERTEX_SHADER, defines, shader.source);
   complaints += Attach(m_name, GL_FRAGMENT_SHADER, defines, shader.source);
-  if (!captured.empty())
-    glTransformFeedbackVaryings(m_name, captured.size(), captured.data(), GL_INTERLEAVED_ATTRIBS);
   glLinkProgram(m_name);
 
   GLint linked = GL_FALSE;

@@ -10,8 +10,7 @@ namespace velmo::gl {
 // One variant of a shader, compiled. One that does not compile logs why, once, and draws nothing.
 class Program {
  public:
-  // `captured` names the vertex outputs that transform feedback writes.
-  Program(const Shader& shader, const std::string& defines, std::span<const char* const> captured = {});
+  Program(const Shader& shader, const std::string& defines);
   ~Program() { glDeleteProgram(m_name); }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
