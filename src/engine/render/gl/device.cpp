@@ -68,6 +68,9 @@ void Device::TargetSamples(glm::ivec2 size, glm::ivec2 shift) {
   const int margin = m_software ? kTileEdge : 0;
   m_targetSize = size;
   m_shift = m_samplesShift = glm::clamp(shift, 0, std::max(margin - 1, 0));
+  // Moved samples resolve by a plain picture of their size. Asked for with them, it lives as long as they do,
+  // rather than being made again each time that the picture moves away from the corner.
+  if (m_software) m_parts->textures.PlainFramebuffer(size + margin);
   glBindFramebuffer(GL_FRAMEBUFFER, m_parts->textures.MultisampleFramebuffer(size + margin));
   glViewport(m_shift.x, m_shift.y, size.x, size.y);
 }
