@@ -74,14 +74,13 @@ GLuint Meshes::Pose(const SkinnedMeshRenderer& renderer) {
   if (newMesh) {
     pose.mesh = mesh.revision.Count();
     pose.meshRevision = *pose.mesh;
+    glBindBuffer(GL_ARRAY_BUFFER, pose.posed);
+    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(PosedVertex), nullptr, GL_DYNAMIC_DRAW);
   }
 
   const std::span<const float> weights = renderer.BlendShapeWeights();
   const bool newShape = newMesh || !std::ranges::equal(weights, pose.weights);
-  if (newShape) {
-    pose.weights.assign(weights.begin(), weights.end());
-    Shape(mesh, pose);
-  }
+  if (newShape) pose.weights.assign(weights.begin(), weights.end());
 
   m_boneRows.clear();
   for (std::size_t bone = 0; bone < std::clamp<std::size_t>(mesh.bindPoses.size(), 1, Mesh::kMostBones);
@@ -96,24 +95,20 @@ GLuint Meshes::Pose(const SkinnedMeshRenderer& renderer) {
   return pose.posed;
 }
 
-void Meshes::Shape(const Mesh& mesh, PoseTwin& pose) {
-  pose.shaped.clear();
-  if (pose.weights.empty()) return;
-  pose.shaped.reserve(mesh.vertices.size());
-  for (const Mesh::Vertex& vertex : mesh.vertices) pose.shaped.push_back({vertex.position, vertex.normal});
+void Meshes::Skin(const Mesh& mesh, const PoseTwin& pose) {
+  m_posed.resize(mesh.vertices.size());
+  for (std::size_t v = 0; v < m_posed.size(); ++v)
+    m_posed[v] = {mesh.vertices[v].position, mesh.vertices[v].normal};
   for (std::size_t i = 0; i < std::min(pose.weights.size(), mesh.blendShapes.size()); ++i) {
     const float share = pose.weights[i] / 100;
     if (share == 0) continue;
     for (const Mesh::BlendShape::Offset& offset : mesh.blendShapes[i].offsets) {
-      pose.shaped[offset.vertex].position += offset.position * share;
-      pose.shaped[offset.vertex].normal += offset.normal * share;
+      m_posed[offset.vertex].position += offset.position * share;
+      m_posed[offset.vertex].normal += offset.normal * share;
     }
   }
-}
 
-void Meshes::Skin(const Mesh& mesh, const PoseTwin& pose) {
   const std::size_t bones = pose.boneRows.size() / 3;
-  m_posed.resize(mesh.vertices.size());
   for (std::size_t v = 0; v < m_posed.size(); ++v) {
     const Mesh::Influence influence = v < mesh.influences.size() ? mesh.influences[v] : Mesh::Influence();
     Vec4 rows[3]{Vec4(0), Vec4(0), Vec4(0)};
@@ -122,14 +117,15 @@ void Meshes::Skin(const Mesh& mesh, const PoseTwin& pose) {
       const Vec4* const bone = &pose.boneRows[influence.bones[i] * 3];
       for (int row = 0; row < 3; ++row) rows[row] += bone[row] * influence.weights[i];
     }
-    const Vec4 position(pose.shaped.empty() ? mesh.vertices[v].position : pose.shaped[v].position, 1);
-    const Vec3 normal = pose.shaped.empty() ? mesh.vertices[v].normal : pose.shaped[v].normal;
+    const Vec4 position(m_posed[v].position, 1);
+    const Vec3 normal = m_posed[v].normal;
     for (int row = 0; row < 3; ++row) {
       m_posed[v].position[row] = glm::dot(rows[row], position);
       m_posed[v].normal[row] = glm::dot(Vec3(rows[row]), normal);
     }
   }
-  Fill<PosedVertex>(GL_ARRAY_BUFFER, pose.posed, m_posed, GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, pose.posed);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, std::span(m_posed).size_bytes(), m_posed.data());
 }
 
 void Meshes::ForgetTheDead() {

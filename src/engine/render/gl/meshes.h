@@ -28,9 +28,8 @@ class Meshes {
     Vec3 normal;
   };
   struct PoseTwin {
-    Buffer posed;                     // in the world
-    std::vector<PosedVertex> shaped;  // the mesh's own, with its blend shapes; empty without them
-    // What those were made from.
+    Buffer posed;  // in the world
+    // What that was made from.
     std::shared_ptr<unsigned> mesh;
     unsigned meshRevision = 0;
     std::vector<float> weights;
@@ -38,7 +37,6 @@ class Meshes {
   };
 
   GLuint Pose(const SkinnedMeshRenderer& renderer);
-  static void Shape(const Mesh& mesh, PoseTwin& pose);
   void Skin(const Mesh& mesh, const PoseTwin& pose);
 
   Twins<MeshTwin> m_meshes;
