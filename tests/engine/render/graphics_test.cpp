@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/render/image_effect.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "support/drawing_test.h"
@@ -154,32 +155,71 @@ std::shared_ptr<Mesh> SquareOfManyTriangles() {
   return mesh;
 }
 
-TEST_F(GraphicsDrawing, WhatIsDenseIsDrawnInPlaceWhereverItFallsOnTheTiles) {
-  // Its colour is its place on the screen.
-  WriteResource("Shaders/ScreenPlace.glsl", R"(#include "Include/Surface"
+// Shows the depth that the camera leaves, in red.
+class DepthShown : public ImageEffect {
+ public:
+  bool ReadsDepth() const override { return true; }
+  void OnRenderImage(const std::shared_ptr<RenderTexture>&, const RenderTexture* destination) override {
+    Service<Graphics>().Blit(nullptr, destination, *m_material);
+  }
+
+ private:
+  std::shared_ptr<Material> m_material = Material::WithShader("DepthShown");
+};
+
+class DenseDrawing : public DrawingTest {
+ protected:
+  DenseDrawing() {
+    // Its colour is its place on the screen.
+    WriteResource("Shaders/ScreenPlace.glsl", R"(#include "Include/Surface"
 #ifdef VERTEX
 void main() { gl_Position = u_viewProjection * WorldPosition(); }
 #else
 void main() { o_color = vec4((gl_FragCoord.xy - u_sampleShift) * u_targetSize.zw, 0.0, 1.0); }
 #endif
 )");
-  AddQuad({0, 0, 2}, {4, 4}, kWhite, "ScreenPlace");
-  // Its middle lies over a quarter of a tile from the corners of the software rasteriser's tiles, so a dense
-  // one moves the picture.
-  MeshRenderer& square = AddQuad({0.3f, -0.2f, 1}, {0.3f, 0.3f}, kRed);
-  const std::shared_ptr<const Mesh> plain = square.mesh;
-  const std::shared_ptr<const Mesh> dense = SquareOfManyTriangles();
-
-  // Once the wall is kept in the still picture, only the square's box is drawn, over it.
-  for (int i = 0; i < 15; ++i) {
-    square.Object().SetPosition({0.3f + 0.01f * static_cast<float>(i), -0.2f, 1});
-    square.mesh = plain;
-    const Image expected = Shot();
-    square.mesh = dense;
-    const Image shot = Shot();
-    ASSERT_EQ(shot.pixels, expected.pixels) << "drawing " << i;
+    WriteResource("Shaders/DepthShown.glsl", R"(#include "Include/Cover"
+#ifndef VERTEX
+uniform highp sampler2D _CameraDepthTexture;
+void main() { o_color = vec4(texture(_CameraDepthTexture, v_uv).r, 0.0, 0.0, 1.0); }
+#endif
+)");
+    AddQuad({0, 0, 2}, {4, 4}, kWhite, "ScreenPlace");
   }
+
+  // Over fifteen drawings in which the square moves, each with it dense is the same as each with it plain.
+  // Its middle lies over a quarter of a tile from the corners of the software rasteriser's tiles, so a dense
+  // one moves the picture. Answers the last.
+  Image ExpectTheSameWhereverTheSquareFalls() {
+    MeshRenderer& square = AddQuad({0.3f, -0.2f, 1}, {0.3f, 0.3f}, kRed);
+    const std::shared_ptr<const Mesh> plain = square.mesh;
+    const std::shared_ptr<const Mesh> dense = SquareOfManyTriangles();
+    Image shot;
+    for (int i = 0; i < 15; ++i) {
+      square.Object().SetPosition({0.3f + 0.01f * static_cast<float>(i), -0.2f, 1});
+      // Dense first, so that nothing that it leaves undrawn can be left from the same drawing.
+      square.mesh = dense;
+      shot = Shot();
+      square.mesh = plain;
+      if (shot.pixels != Shot().pixels) {
+        ADD_FAILURE() << "drawing " << i << " differs";
+        break;
+      }
+    }
+    return shot;
+  }
+};
+
+// Once the wall is kept in the still picture, only the square's box is drawn, over it.
+TEST_F(DenseDrawing, IsDrawnInPlaceWhereverItFallsOnTheTiles) {
+  ExpectTheSameWhereverTheSquareFalls();
   EXPECT_GT(Service<Graphics>().DrawingsOverStill(), 0u);
+}
+
+TEST_F(DenseDrawing, LeavesItsDepthInPlaceForAnEffect) {
+  camera->Object().Add<DepthShown>();
+  const Image shot = ExpectTheSameWhereverTheSquareFalls();
+  EXPECT_LT(ColorAt(shot, {0.44f, -0.2f}).r, ColorAt(shot, {-0.5f, 0.5f}).r - 0.01f);
 }
 
 TEST_F(GraphicsDrawing, TheOverlayLiesOverTheSceneWithinItsClip) {

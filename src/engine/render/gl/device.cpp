@@ -4,6 +4,7 @@
 
 #include "engine/host/host.h"
 #include "engine/render/gl/meshes.h"
+#include "engine/render/gl/sample_resolve.h"
 #include "engine/render/gl/windowless_context.h"
 
 namespace velmo {
@@ -40,6 +41,7 @@ struct Device::Parts {
   gl::Textures textures;
   gl::Programs programs;
   gl::Meshes meshes;
+  std::optional<gl::SampleResolve> resolve;  // of moved samples, where they are textures
 };
 
 Device::Device(Context context) {
@@ -47,6 +49,17 @@ Device::Device(Context context) {
                                                                    : nullptr);
   m_software = Mentions(GL_RENDERER, {"llvmpipe", "softpipe"});
   m_halfFloat = Mentions(GL_EXTENSIONS, {"GL_EXT_color_buffer_half_float", "GL_EXT_color_buffer_float"});
+  GLint major = 0;
+  GLint minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  // Only the software rasteriser moves its samples. It copies a resolved picture on the calling thread, after
+  // waiting for everything before, so it is spared that where the samples can be read as textures.
+  if (m_software && major * 10 + minor >= 31 && m_parts->resolve.emplace().Ready()) {
+    m_parts->textures.MakeSamplesReadable();
+  } else {
+    m_parts->resolve.reset();
+  }
   glFrontFace(GL_CW);
   glDisable(GL_DITHER);
 }
@@ -68,9 +81,10 @@ void Device::TargetSamples(glm::ivec2 size, glm::ivec2 shift) {
   const int margin = m_software ? kTileEdge : 0;
   m_targetSize = size;
   m_shift = m_samplesShift = glm::clamp(shift, 0, std::max(margin - 1, 0));
-  // Moved samples resolve by a plain picture of their size. Asked for with them, it lives as long as they do,
-  // rather than being made again each time that the picture moves away from the corner.
-  if (m_software) m_parts->textures.PlainFramebuffer(size + margin);
+  // Without a resolve of their own, moved samples resolve by a plain picture of their size. Asked for with
+  // them, it lives as long as they do, rather than being made again each time that the picture moves away
+  // from the corner.
+  if (m_software && !m_parts->resolve) m_parts->textures.PlainFramebuffer(size + margin);
   glBindFramebuffer(GL_FRAMEBUFFER, m_parts->textures.MultisampleFramebuffer(size + margin));
   glViewport(m_shift.x, m_shift.y, size.x, size.y);
 }
@@ -82,6 +96,15 @@ void Device::ResolveSamples(const RenderTexture& target, std::optional<DrawList:
   const glm::ivec2 to = high + m_samplesShift;
   const GLbitfield buffers = GL_COLOR_BUFFER_BIT | (target.Depth() ? GL_DEPTH_BUFFER_BIT : 0);
   GLuint source = m_parts->textures.MultisampleFramebuffer(size);
+  if (m_samplesShift != glm::ivec2(0) && m_parts->resolve) {
+    const gl::Textures::Samples samples = *m_parts->textures.ReadableSamples(size);
+    Target(&target);
+    Clip(area);
+    m_parts->meshes.BindNothing();
+    m_parts->resolve->Draw(samples.color, target.Depth() ? samples.depth : 0, m_samplesShift);
+    Clip(std::nullopt);
+    return;
+  }
   if (m_samplesShift != glm::ivec2(0)) {
     // Samples resolve only into the same place, so moved ones go by a picture of their size.
     const GLuint resolved = m_parts->textures.PlainFramebuffer(size);

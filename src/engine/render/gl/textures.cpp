@@ -1,5 +1,7 @@
 #include "engine/render/gl/textures.h"
 
+#include <GLES3/gl31.h>
+
 #include <glm/ext/vector_uint4_sized.hpp>
 #include <vector>
 
@@ -8,7 +10,6 @@ namespace {
 
 // Uploads use a unit of their own, so that they disturb nothing that is bound for a draw.
 constexpr GLenum kUploadUnit = GL_TEXTURE15;
-constexpr int kSamples = 4;
 
 struct Layout {
   GLint internalFormat;
@@ -105,6 +106,13 @@ void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 si
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
+void AttachReadable(GLenum attachment, GLuint texture, GLenum format, glm::ivec2 size, int samples) {
+  glActiveTexture(kUploadUnit);
+  glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture);
+  glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, format, size.x, size.y, GL_TRUE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D_MULTISAMPLE, texture, 0);
+}
+
 }  // namespace
 
 Textures::Twin& Textures::TwinOf(const Texture& texture) {
@@ -139,9 +147,22 @@ GLuint Textures::FramebufferOf(glm::ivec2 size, int samples) {
   buffers.used = true;
   if (!isNew) return buffers.framebuffer;
   glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer);
+  if (samples > 0 && m_readableSamples) {
+    const auto& [color, depth] = buffers.readable.emplace();
+    AttachReadable(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size, samples);
+    AttachReadable(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, samples);
+    return buffers.framebuffer;
+  }
   Attach(GL_COLOR_ATTACHMENT0, buffers.color, GL_RGBA8, size, samples);
   Attach(GL_DEPTH_ATTACHMENT, buffers.depth, GL_DEPTH_COMPONENT24, size, samples);
   return buffers.framebuffer;
+}
+
+std::optional<Textures::Samples> Textures::ReadableSamples(glm::ivec2 size) const {
+  const auto place = m_buffers.find({size.x, size.y, kSamples});
+  if (place == m_buffers.end() || !place->second.readable) return std::nullopt;
+  const auto& [color, depth] = *place->second.readable;
+  return Samples{color, depth};
 }
 
 void Textures::ForgetTheDead() {
