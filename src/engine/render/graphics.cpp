@@ -109,7 +109,7 @@ Image Graphics::Photograph(Camera& camera, glm::ivec2 size) {
 void Graphics::DrawScreen(const RenderTexture* screen) {
   Device& device = GetDevice();
   if (std::exchange(m_warmsUp, false)) device.WarmUp();
-  m_painter->DrawShadows();
+  m_painter->DrawShadows(Camera::Main().Get());
   for (const Handle<SceneObject>& object : std::exchange(m_rehearsed, {})) {
     if (!object) continue;
     for (const Handle<MeshRenderer>& renderer : object->GetAllBelow<MeshRenderer>(Inactive::Include))

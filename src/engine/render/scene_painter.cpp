@@ -89,15 +89,20 @@ void ScenePainter::FindDense(const Mat4& viewProjection, glm::ivec2 size) {
   }
 }
 
-void ScenePainter::DrawShadows() {
+void ScenePainter::DrawShadows(Camera* viewer) {
   const Light* const light = LiveList<Light>().empty() ? nullptr : LiveList<Light>().front();
   const Quat rotation = light ? light->Object().Rotation() : FromEuler(kDefaultLightEuler);
   m_uniforms.Set("u_toLight", rotation * -kForward);
   m_uniforms.Set("u_lightColor", light ? light->color : kWhite);
+  if (viewer) {
+    m_holdsResolves = true;
+    Announce(*viewer);
+    m_holdsResolves = false;
+  }
 
   const Bounds casters = light && light->softShadows ? GatherCasters() : Bounds();
   Service<ShaderGlobals>().keywords.Set("SHADOWS", !casters.IsEmpty());
-  if (casters.IsEmpty()) return;
+  if (casters.IsEmpty()) return ResolveHeld();
 
   if (!m_caster) m_caster = Material::WithShader("Engine/ShadowCaster");
   const Mat4 view = glm::mat4_cast(glm::conjugate(rotation));
@@ -113,6 +118,7 @@ void ScenePainter::DrawShadows() {
     if (std::exchange(afterDense, item.dense) && !item.dense) m_device.Flush();
     DrawItem(item, m_caster->GetShader(), 0, item.material->state);
   }
+  ResolveHeld();
   Soften(sharp);
   m_uniforms.Set("u_shadowMatrix", projection * view);
   m_uniforms.Set("u_shadowMap", m_shadowMap);
@@ -143,7 +149,13 @@ void ScenePainter::Soften(const std::shared_ptr<RenderTexture>& sharp) {
   m_graphics.Blit(half, m_shadowMap.get(), *m_blur);
 }
 
+void ScenePainter::ResolveHeld() {
+  if (const RenderTexture* const target = std::exchange(m_heldResolve, nullptr))
+    m_device.ResolveSamples(*target);
+}
+
 void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement) {
+  ResolveHeld();  // before other samples are drawn
   Announce(camera);
   Gather(camera, target.Size(), replacement);
   const glm::ivec2 shift = camera.smoothEdges ? DenseShift() : glm::ivec2(0);
@@ -165,7 +177,12 @@ void ScenePainter::Draw(Camera& camera, const RenderTexture& target, const Repla
   }
 
   DrawItems(replacement, [](const Item&) { return true; });
-  if (camera.smoothEdges) m_device.ResolveSamples(target);
+  if (!camera.smoothEdges) return;
+  if (m_holdsResolves) {
+    m_heldResolve = &target;
+  } else {
+    m_device.ResolveSamples(target);
+  }
 }
 
 template <class Filter>

@@ -15,8 +15,11 @@ class ScenePainter {
  public:
   ScenePainter(Graphics& graphics, Device& device) : m_graphics(graphics), m_device(device) {}
 
-  // Brings the light and its shadows up to date, for the cameras that follow.
-  void DrawShadows();
+  // Brings the light and its shadows up to date, for the cameras that follow. What draws pictures for the
+  // viewer's objects (a mirror) draws them first, so that the software rasteriser draws those while the
+  // shadows are being sent; their samples are resolved after the shadows, since resolving them at once would
+  // wait for them.
+  void DrawShadows(Camera* viewer = nullptr);
   // The target needs a depth buffer unless the camera smooths its edges.
   void Draw(Camera& camera, const RenderTexture& target, const Replacement& replacement = {});
   // How many drawings have put back the still picture and drawn only the rest over it.
@@ -58,6 +61,7 @@ class ScenePainter {
   void SetView(const Mat4& view, const Mat4& projection, glm::ivec2 size, glm::ivec2 shift = glm::ivec2(0));
   void DrawItem(const Item& item, const Shader& shader, int pass, DrawState state);
   void Soften(const std::shared_ptr<RenderTexture>& sharp);
+  void ResolveHeld();
 
   Graphics& m_graphics;
   Device& m_device;
@@ -70,6 +74,8 @@ class ScenePainter {
   StillPicture m_still;
   std::shared_ptr<Material> m_putBack;
   std::size_t m_drawingsOverStill = 0;
+  bool m_holdsResolves = false;
+  const RenderTexture* m_heldResolve = nullptr;  // the last samples drawn, to be resolved into this
 };
 
 }  // namespace velmo

@@ -1,4 +1,5 @@
 #include "character/effects/velmo_reflection_obj.h"
+#include "engine/render/light.h"
 #include "support/drawing_test.h"
 
 namespace velmo {
@@ -44,6 +45,14 @@ TEST_F(ReflectionDrawing, MirrorsWhatIsAboveItAndNothingFromBelow) {
         Service<Graphics>().Read(static_cast<const RenderTexture&>(*left.TextureOf("_Ref"))).pixels,
         [](Pixel pixel) { return pixel.g > 0; }));
   }
+}
+
+// While shadows are drawn, the picture is drawn before them and resolved after them.
+TEST_F(ReflectionDrawing, MirrorsAsWellWhileShadowsAreDrawn) {
+  SceneObject::Create("Light").Add<Light>().softShadows = true;
+  AddQuad({1, 0.5f, 4}, {0.5f, 0.5f}, kBlue, "Character");  // casts a shadow
+  RunFrames();
+  EXPECT_THAT(ColorAt(Shot(), kUnderTheRedBoard), IsNear({0.45f, 0, 0, 1}, 0.15f));
 }
 
 TEST_F(ReflectionDrawing, OneCappedPictureServesAllTilesForAFrame) {
