@@ -6,21 +6,7 @@ namespace velmo::gl {
 namespace {
 
 constexpr GLsizei kLongestText = 1024;
-
-// The compiler's complaint, if it has one.
-std::string Attach(GLuint program, GLenum stage, const std::string& defines, const std::string& source) {
-  const char* const pieces[] = {"#version 300 es\nprecision highp float;\n",
-                                stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "", defines.c_str(),
-                                "#line 1\n", source.c_str()};
-  const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, std::size(pieces), pieces, nullptr);
-  glCompileShader(shader);
-  char complaint[kLongestText] = "";
-  glGetShaderInfoLog(shader, kLongestText, nullptr, complaint);
-  glAttachShader(program, shader);
-  glDeleteShader(shader);
-  return complaint;
-}
+constexpr const char* kVersion = "#version 300 es";
 
 void SetNumbers(GLint location, GLenum type, const Properties::Value* value) {
   const Vec4* const set = std::get_if<Vec4>(value);
@@ -37,9 +23,27 @@ void SetNumbers(GLint location, GLenum type, const Properties::Value* value) {
 
 }  // namespace
 
+std::string AttachStage(GLuint program, GLenum stage, const char* version, const std::string& defines,
+                        const std::string& source) {
+  const char* const pieces[] = {version,
+                                "\nprecision highp float;\n",
+                                stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "",
+                                defines.c_str(),
+                                "#line 1\n",
+                                source.c_str()};
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, std::size(pieces), pieces, nullptr);
+  glCompileShader(shader);
+  char complaint[kLongestText] = "";
+  glGetShaderInfoLog(shader, kLongestText, nullptr, complaint);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  return complaint;
+}
+
 Program::Program(const Shader& shader, const std::string& defines) {
-  std::string complaints = Attach(m_name, GL_VERTEX_SHADER, defines, shader.source);
-  complaints += Attach(m_name, GL_FRAGMENT_SHADER, defines, shader.source);
+  std::string complaints = AttachStage(m_name, GL_VERTEX_SHADER, kVersion, defines, shader.source);
+  complaints += AttachStage(m_name, GL_FRAGMENT_SHADER, kVersion, defines, shader.source);
   glLinkProgram(m_name);
 
   GLint linked = GL_FALSE;

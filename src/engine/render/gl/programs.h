@@ -7,6 +7,11 @@
 
 namespace velmo::gl {
 
+// Compiles one stage of the source and attaches it to the program, after the version line, the defines and,
+// for the vertex stage, VERTEX. Answers the compiler's complaint, if it has one.
+std::string AttachStage(GLuint program, GLenum stage, const char* version, const std::string& defines,
+                        const std::string& source);
+
 // One variant of a shader, compiled. One that does not compile logs why, once, and draws nothing.
 class Program {
  public:

@@ -5,21 +5,20 @@
 #include <string>
 
 #include "engine/base/log.h"
-#include "engine/render/gl/textures.h"
+#include "engine/render/gl/programs.h"
 
 namespace velmo::gl {
 namespace {
 
-constexpr const char* kVertex = R"(
+// The mean of the samples, as a resolving copy makes it; the depth of the first, as it keeps it. A driver may
+// give more samples than were asked for; those that were asked for stand for all.
+constexpr const char* kSource = R"(
+#ifdef VERTEX
 void main() {
   vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
   gl_Position = vec4(corner, 0.0, 1.0);
 }
-)";
-
-// The mean of the samples, as a resolving copy makes it; the depth of the first, as it keeps it. A driver may
-// give more samples than were asked for; those that were asked for stand for all.
-constexpr const char* kFragment = R"(
+#else
 uniform highp sampler2DMS u_color;
 #ifdef DEPTH
 uniform highp sampler2DMS u_depth;
@@ -36,18 +35,8 @@ void main() {
   gl_FragDepth = texelFetch(u_depth, texel, 0).r;
 #endif
 }
+#endif
 )";
-
-GLuint Compile(GLenum stage, const std::string& defines, const char* source, std::string& complaints) {
-  const char* const pieces[] = {"#version 310 es\nprecision highp float;\n", defines.c_str(), source};
-  const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, std::size(pieces), pieces, nullptr);
-  glCompileShader(shader);
-  char complaint[1024] = "";
-  glGetShaderInfoLog(shader, sizeof complaint, nullptr, complaint);
-  complaints += complaint;
-  return shader;
-}
 
 }  // namespace
 
@@ -56,14 +45,10 @@ SampleResolve::SampleResolve() {
     Variant& variant = depth ? m_withDepth : m_colour;
     const std::string defines =
         fmt::format("#define SAMPLES {}\n{}", Textures::kSamples, depth ? "#define DEPTH\n" : "");
-    std::string complaints;
     const GLuint program = glCreateProgram();
-    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-      const GLuint shader =
-          Compile(stage, defines, stage == GL_VERTEX_SHADER ? kVertex : kFragment, complaints);
-      glAttachShader(program, shader);
-      glDeleteShader(shader);
-    }
+    std::string complaints;
+    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER})
+      complaints += AttachStage(program, stage, "#version 310 es", defines, kSource);
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
