@@ -239,6 +239,9 @@ TEST_F(Requests, ASecondDownloadWhileTheFirstIsOutIsRefusedAndForgotten) {
   for (int i = 0; i < 2; ++i) NetMgr::LogicHttp().HttpReqArchive([&](const HttpInfo&) { ++replies; });
   RunUntilHeld();
   between.Release();
+  // The clock waits for the answers again: a loaded machine could otherwise send three heartbeats before the
+  // released answer is read.
+  host.waitsForWeb = true;
   // Three heartbeats, however long the machine takes to answer them, have had their chance to send it.
   for (int waited = 0; waited < 120 && between.Count(ReqHeartBeat::kCmd) < 3; waited += 5) RunSeconds(5);
   EXPECT_EQ(replies, 1);
