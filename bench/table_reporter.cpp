@@ -85,7 +85,7 @@ void Print(const std::vector<Row>& rows) {
 void TableReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     if (run.run_type != Run::RT_Iteration) continue;
-    fmt::print(stderr, "measured {}\n", NameOf(run));
+    fmt::print(m_progress, "measured {}: {}\n", m_runs.size() + 1, NameOf(run));
     m_runs.push_back(run);
   }
 }

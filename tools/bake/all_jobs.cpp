@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "bake/figure/figure_jobs.h"
 #include "bake/head/head_jobs.h"
 #include "bake/interface/atlas_jobs.h"
@@ -6,9 +8,21 @@
 #include "bake/pictures/picture_jobs.h"
 #include "bake/scenery/scenery_jobs.h"
 #include "bake/sound/sound_jobs.h"
+#include "engine/base/error.h"
+#include "engine/base/json.h"
 
 namespace velmo::bake {
 namespace {
+
+// The comments of a JSON source stay in content/: what is baked is standard JSON, in the same order.
+std::string Baked(const std::string& file, std::string text) {
+  if (!file.ends_with(".json")) return text;
+  try {
+    return ParseJson(text).dump(1, '\t') + "\n";
+  } catch (const std::exception& error) {
+    Fail("{}: {}", file, error.what());
+  }
+}
 
 // Content that the game reads as it is written.
 void AddCopyJobs(Jobs& jobs) {
@@ -22,7 +36,7 @@ void AddCopyJobs(Jobs& jobs) {
     const std::string to = folders.second;
     jobs.push_back({from, {from, "tools/bake/all_jobs.cpp"}, [=](Workbench& bench) {
                       for (const std::string& file : bench.List(from))
-                        bench.Write(to + file, bench.Read(from + "/" + file));
+                        bench.Write(to + file, Baked(file, bench.Read(from + "/" + file)));
                     }});
   }
 }

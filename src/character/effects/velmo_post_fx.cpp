@@ -1,5 +1,7 @@
 #include "character/effects/velmo_post_fx.h"
 
+#include "engine/base/log.h"
+#include "engine/host/host.h"
 #include "engine/host/time.h"
 #include "engine/scene/fields.h"
 #include "engine/service.h"
@@ -88,7 +90,33 @@ bool VelmoPostFx::CheckResources() {
   return true;
 }
 
+void VelmoPostFx::OnDestroy() {
+  const Handle<Camera> camera = Object().Get<Camera>();
+  if (camera && camera->targetBuffers == FBO_Custom) camera->targetBuffers.reset();
+  FBO_Custom.reset();
+}
+
+// GLES 3 draws into 8-bit RGBA everywhere, so the narrower formats are never needed.
+void VelmoPostFx::CheckCustomHDRSupport() {
+  supportCustomHDRTextures = Service<Graphics>().SupportsHalfFloat();
+  FBOFormat = supportCustomHDRTextures ? PixelFormat::HalfFloat : PixelFormat::Rgba8;
+}
+
+void VelmoPostFx::SetCustomCameraFBO() {
+  const glm::ivec2 screen = glm::max(CurrentHost().ScreenSize(), 1);
+  if (FBO_Custom && FBO_Custom->Size() == screen) return;
+  if (FBO_Custom) {
+    Log::Info("FBO_Custom.width != rtW || FBO_Custom.height != rtH,  Create new FBO_Custom ");
+    OwnCamera().targetBuffers.reset();
+    FBO_Custom.reset();
+  }
+  FBO_Custom = Service<Graphics>().Temporary(screen, FBOFormat, DepthBuffer::Attached);
+  OwnCamera().targetBuffers = FBO_Custom;
+}
+
 void VelmoPostFx::OnPreRender() {
+  if (!std::exchange(m_checkedHdr, true)) CheckCustomHDRSupport();
+  if (!supportCustomHDRTextures) SetCustomCameraFBO();
   if (Distortion) return DrawDistortionMap();
   m_mapTexture.reset();
   if (m_bufferCamera) m_bufferCamera->targetTexture.reset();
@@ -144,8 +172,7 @@ void VelmoPostFx::Apply(const std::shared_ptr<RenderTexture>& source, const Rend
 std::shared_ptr<RenderTexture> VelmoPostFx::Draw(std::shared_ptr<const Texture> source, glm::ivec2 size,
                                                  Step step, int pass) {
   Graphics& graphics = Service<Graphics>();
-  std::shared_ptr<RenderTexture> result =
-      graphics.Temporary(size, graphics.SupportsHalfFloat() ? PixelFormat::HalfFloat : PixelFormat::Rgba8);
+  std::shared_ptr<RenderTexture> result = graphics.Temporary(size, FBOFormat);
   graphics.Blit(std::move(source), result.get(), *m_materials[step], pass);
   return result;
 }

@@ -63,6 +63,12 @@ class VelmoPostFx : public PostEffectsBase {
   std::shared_ptr<Texture> AlphaTex;
   std::shared_ptr<Texture> AlphaGaussTex;
 
+  // Found when it first draws, for the device is made only then. Without half floats the camera draws into
+  // `FBO_Custom`, of the screen's size, in the best format that it has instead.
+  bool supportCustomHDRTextures = true;
+  PixelFormat FBOFormat = PixelFormat::HalfFloat;
+  std::shared_ptr<RenderTexture> FBO_Custom;
+
   // Whether a texture has the shape of a lookup table.
   static bool ValidDimensions(const Texture& table);
 
@@ -74,6 +80,7 @@ class VelmoPostFx : public PostEffectsBase {
  protected:
   void OnCreate() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Apply(const std::shared_ptr<RenderTexture>& source, const RenderTexture* destination) override;
 
  private:
@@ -91,6 +98,8 @@ class VelmoPostFx : public PostEffectsBase {
     kStepCount
   };
 
+  void CheckCustomHDRSupport();
+  void SetCustomCameraFBO();
   Camera& SetupUtilCamera();
   void DrawDistortionMap();
   std::shared_ptr<RenderTexture> Draw(std::shared_ptr<const Texture> source, glm::ivec2 size, Step step,
@@ -105,6 +114,7 @@ class VelmoPostFx : public PostEffectsBase {
   std::array<std::shared_ptr<Material>, kStepCount> m_materials;
   Handle<Camera> m_bufferCamera;
   std::shared_ptr<RenderTexture> m_mapTexture;
+  bool m_checkedHdr = false;
 };
 
 }  // namespace velmo

@@ -29,6 +29,9 @@ class Camera : public Component {
   Color background{0, 0, 0, 1};
   LayerMask cullingMask = kAllLayers;
   std::shared_ptr<RenderTexture> targetTexture;  // the screen when there is none
+  // The colour and depth into which it draws its picture, before its effects and whether it has any, while
+  // its size is the camera's; one from the pool when there is none. It still draws to its target.
+  std::shared_ptr<RenderTexture> targetBuffers;
   // In the place of those that follow from the object's pose and the fields above. A view that mirrors the
   // world turns the faces round by itself.
   std::optional<Mat4> customView;

@@ -132,12 +132,15 @@ void Graphics::DrawScreen(const RenderTexture* screen) {
 
 void Graphics::DrawCamera(Camera& camera, const RenderTexture* destination) {
   const EffectChain chain(camera);
-  if (chain.Effects().empty() && destination && camera.smoothEdges)
+  const bool ownBuffers = camera.targetBuffers && camera.targetBuffers->Size() == camera.PixelSize();
+  if (chain.Effects().empty() && destination && camera.smoothEdges && !ownBuffers)
     return m_painter->Draw(camera, *destination);
 
   const bool needsDepth = chain.ReadsDepth() || !camera.smoothEdges;
-  std::shared_ptr<RenderTexture> picture = Temporary(camera.PixelSize(), PixelFormat::Rgba8,
-                                                     needsDepth ? DepthBuffer::Attached : DepthBuffer::None);
+  std::shared_ptr<RenderTexture> picture =
+      ownBuffers ? camera.targetBuffers
+                 : Temporary(camera.PixelSize(), PixelFormat::Rgba8,
+                             needsDepth ? DepthBuffer::Attached : DepthBuffer::None);
   m_painter->Draw(camera, *picture);
   Properties& globals = Service<ShaderGlobals>().properties;
   globals.Set("_CameraDepthTexture", picture->Depth());
@@ -183,7 +186,7 @@ void Graphics::Copy(std::shared_ptr<const Texture> source, const RenderTexture* 
 
 Image Graphics::Read(const RenderTexture& texture) { return GetDevice().Read(texture); }
 
-bool Graphics::SupportsHalfFloat() { return GetDevice().SupportsHalfFloat(); }
+bool Graphics::SupportsHalfFloat() { return m_allowsHalfFloat && GetDevice().SupportsHalfFloat(); }
 
 std::shared_ptr<RenderTexture> Graphics::Temporary(glm::ivec2 size, PixelFormat format, DepthBuffer depth) {
   for (auto& [texture, idleFrames] : m_pool) {

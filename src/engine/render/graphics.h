@@ -63,7 +63,10 @@ class Graphics {
   // From a pool, to which it returns when nobody holds it. What it shows at first is undefined.
   std::shared_ptr<RenderTexture> Temporary(glm::ivec2 size, PixelFormat format = PixelFormat::Rgba8,
                                            DepthBuffer depth = DepthBuffer::None);
+  // Whether half-float textures can be drawn into: as the device says, unless they are not allowed.
   bool SupportsHalfFloat();
+  // For a device that has them, to draw as one that does not.
+  void AllowHalfFloat(bool allowed) { m_allowsHalfFloat = allowed; }
 
  private:
   struct Pooled {
@@ -83,6 +86,7 @@ class Graphics {
   std::function<void()> m_present;
   bool m_drawsUnseen = false;
   bool m_warmsUp = false;
+  bool m_allowsHalfFloat = true;
   std::vector<Handle<SceneObject>> m_rehearsed;
   std::function<void(DrawList&)> m_fillOverlay;
   DrawList m_overlay;

@@ -127,6 +127,52 @@ TEST_F(PostFxDrawing, GlassBendsThePictureUnseenAndIsLookedAtEveryThirdFrame) {
   EXPECT_FALSE(SceneObject::FindInScene("m_GlowCameraObject"));
 }
 
+TEST_F(PostFxDrawing, WithoutHalfFloatsTheCameraDrawsIntoABufferOfTheScreensSize) {
+  Service<Graphics>().AllowHalfFloat(false);
+  const auto expectBloomInBuffer = [&](glm::ivec2 size) {
+    const Image shot = Shot();
+    EXPECT_EQ(shot.size, size);
+    EXPECT_GT(ColorAt(shot, kBesideTheLamp * Vec2(size.y) / Vec2(size.x)).b, kDull.b + 0.03f);
+    EXPECT_THAT(ColorAt(shot, kCorner), IsNear(kDull));
+    ASSERT_TRUE(effect.FBO_Custom);
+    EXPECT_EQ(effect.FBO_Custom->Size(), size);
+    EXPECT_EQ(effect.FBO_Custom->Format(), PixelFormat::Rgba8);
+    EXPECT_TRUE(effect.FBO_Custom->Depth());
+    EXPECT_EQ(camera->targetBuffers, effect.FBO_Custom);
+    const Image drawn = Service<Graphics>().Read(*effect.FBO_Custom);  // what the camera saw, ungraded
+    EXPECT_THAT(ColorAt(drawn, kCorner), IsNear(kDull));
+    EXPECT_THAT(ColorAt(drawn, {0, 0}), IsNear(kWhite));
+  };
+  expectBloomInBuffer({kEdge, kEdge});
+  EXPECT_FALSE(effect.supportCustomHDRTextures);
+  EXPECT_EQ(effect.FBOFormat, PixelFormat::Rgba8);
+  const std::shared_ptr<RenderTexture> first = effect.FBO_Custom;
+  expectBloomInBuffer({kEdge, kEdge});
+  EXPECT_EQ(effect.FBO_Custom, first);
+  EXPECT_THAT(log.Take(LogLevel::Info), testing::IsEmpty());
+
+  host.screenSize = {kEdge / 2, kEdge};
+  expectBloomInBuffer({kEdge / 2, kEdge});
+  expectBloomInBuffer({kEdge / 2, kEdge});
+  EXPECT_THAT(log.Take(LogLevel::Info),
+              ElementsAre("FBO_Custom.width != rtW || FBO_Custom.height != rtH,  Create new FBO_Custom "));
+
+  // Switched off, the effect leaves the camera its buffer, through which the picture still comes unchanged.
+  effect.PostFXEnabled = false;
+  EXPECT_THAT(ColorAt(Shot(), kBesideTheLamp * Vec2(2, 1)), IsNear(kDull, 0.004f));
+  effect.Destroy();
+  RunFrames();
+  EXPECT_FALSE(camera->targetBuffers);
+}
+
+TEST_F(PostFxDrawing, WithHalfFloatsTheCameraHasNoBufferOfItsOwn) {
+  if (!Service<Graphics>().SupportsHalfFloat()) GTEST_SKIP() << "the device has no half floats";
+  Shot();
+  EXPECT_TRUE(effect.supportCustomHDRTextures);
+  EXPECT_FALSE(effect.FBO_Custom);
+  EXPECT_FALSE(camera->targetBuffers);
+}
+
 TEST_F(PostFxDrawing, WithoutAShaderItWarnsAndThePicturePassesThrough) {
   std::filesystem::remove(settings.resourceFolder + "/Shaders/Hidden/Uber.glsl");
   effect.Distortion = false;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 
 namespace velmo::bake {
 namespace {
@@ -48,6 +49,18 @@ std::vector<KeyEvent> EventsOf(const Instrument& instrument) {
   }
   std::ranges::sort(events);
   return events;
+}
+
+// The sound font's modulators draw warnings that say nothing about the music: only errors are shown.
+void ShowOnlyErrors() {
+  static const bool once = [] {
+    const auto show = [](int, const char* message, void*) { Log::Error("fluidsynth: {}", message); };
+    for (const int level : {FLUID_PANIC, FLUID_ERR}) fluid_set_log_function(level, show, nullptr);
+    for (const int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
+      fluid_set_log_function(level, nullptr, nullptr);
+    return true;
+  }();
+  (void)once;
 }
 
 class Synthesiser {
@@ -95,6 +108,7 @@ class Synthesiser {
 // Each instrument is recorded alone and set to its loudness, so the balance does not hang on the sound
 // font's.
 Sound Perform(const Score& score) {
+  ShowOnlyErrors();
   Synthesiser synthesiser;
   Sound mix = Silence(score.loops ? score.seconds : score.seconds + kRingSeconds);
   for (const Instrument& instrument : score.instruments) {
