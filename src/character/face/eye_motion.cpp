@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "character/face/amplitude_lip_sync.h"
 #include "character/face/blend_shapes.h"
 #include "character/face/lip_sync.h"
 #include "engine/host/random.h"
@@ -16,6 +17,12 @@ constexpr float kShortestBlinkInterval = 1.5f;
 constexpr float kShortestInterval = 0.25f;
 
 float Within(Vec2 range) { return Random::Between(range.x, range.y); }
+
+bool Matches(const EyeMotionCustomShape& shape, const EyeMotion3D::ShapeKey& key) {
+  if (const int* const index = std::get_if<int>(&key)) return shape.shapeIndex == *index;
+  const std::string& name = std::get<std::string>(key);
+  return !name.empty() && shape.shapeName == name;
+}
 
 }  // namespace
 
@@ -50,6 +57,7 @@ void EyeMotion3D::Describe(FieldList& fields) {
   fields.Add("maxRandomInterval", maxRandomInterval);
   fields.Add("eyePosition", eyePosition);
   fields.Add("lookTarget", lookTarget);
+  fields.Add("lookTargetTracking", lookTargetTracking);
   fields.Add("trackBehind", trackBehind);
   fields.Add("invertTracking", invertTracking);
   fields.Add("targetAffinity", targetAffinity);
@@ -65,6 +73,8 @@ void EyeMotion3D::Describe(FieldList& fields) {
   fields.Add("broadcastCS", broadcastCS);
   fields.Add("broadcastCSReceivers", broadcastCSReceivers);
   fields.Add("propagateToChildrenCS", propagateToChildrenCS);
+  fields.Add("excludeEyeShapes", excludeEyeShapes);
+  fields.Add("velmoBlendShapeLipSync3D", velmoBlendShapeLipSync3D);
 }
 
 void EyeMotion3D::OnEnable() {
@@ -72,8 +82,11 @@ void EyeMotion3D::OnEnable() {
   m_glanceTimer = Time::Now() + Random::Between(kShortestInterval, maxRandomInterval);
   m_customShapeTimer = Time::Now() + Random::Between(kShortestInterval, maxCustomShapeInterval);
   lookAmount.blink = openMax;
+  m_wasRandomCustomShapes = randomCustomShapes;
   StartRoutine(TargetAffinityUpdate());
 }
+
+void EyeMotion3D::OnStart() { lookTargetTracking = lookTarget; }
 
 void EyeMotion3D::OnLateUpdate() {
   if (!useCustomShapesOnly) {
@@ -81,14 +94,29 @@ void EyeMotion3D::OnLateUpdate() {
       m_blinkTimer = Time::Now() + Random::Between(kShortestBlinkInterval, maxBlinkInterval);
       Blink(blinkDuration);
     }
+    if (!lookTarget) {
+      lookTargetTracking = {};
+    } else if (!targetAffinity) {
+      lookTargetTracking = lookTarget;
+    }
     LookTracking(ChooseLook());
   }
   if (broadcastCS) ReportCustomShapes();
   MoveCustomShapes();
-  if (!randomCustomShapes || customShapes.empty()) {
-    m_customShapeTimer = Time::Now();
-  } else if (Time::Now() > m_customShapeTimer) {
-    PickRandomCustomShape();
+  if (randomCustomShapes && !customShapes.empty()) {
+    if (!m_wasRandomCustomShapes) {
+      m_customShapeTimer = Time::Now();
+    } else if (Time::Now() > m_customShapeTimer) {
+      PickRandomCustomShape();
+    }
+  }
+  m_wasRandomCustomShapes = randomCustomShapes;
+}
+
+template <class Action>
+void EyeMotion3D::ForEachCustomShape(const ShapeKey& key, Action action) {
+  for (EyeMotionCustomShape& shape : customShapes) {
+    if (Matches(shape, key)) action(shape);
   }
 }
 
@@ -116,24 +144,37 @@ void EyeMotion3D::SetRandomGlance(bool glance) {
   m_blinkTimer = m_glanceTimer = Time::Now();
 }
 
+void EyeMotion3D::SetLookTargetTracking(Handle<SceneObject> tracked) {
+  lookTargetTracking = lookTarget ? std::move(tracked) : nullptr;
+}
+
+// The eyes keep to the target, or to the rest of the world, for whole periods.
 Routine EyeMotion3D::TargetAffinityUpdate() {
-  for (;;) {
-    m_hasAffinity = targetAffinity && Random::Value() <= targetAffinityPercentage && TargetIsInSight();
-    co_await Seconds(Within(targetAffinityTimerRange));
+  for (float wait = Within(targetAffinityTimerRange);; wait = Within(targetAffinityTimerRange)) {
+    if (!targetAffinity) {
+      m_hasAffinity = false;
+    } else {
+      if (lookTarget) {
+        m_hasAffinity = Random::Value() <= targetAffinityPercentage;
+        SetLookTargetTracking(m_hasAffinity ? lookTarget : nullptr);
+      }
+      if (m_hasAffinity && !trackBehind && lookTargetTracking && !IsInFront(m_lookDirection))
+        SetLookTargetTracking(nullptr);
+    }
+    co_await Seconds(wait);
   }
 }
 
-Vec3 EyeMotion3D::LookDirection() const {
-  const Vec3 way = lookTarget->Position() - eyePosition->Position();
-  return way / std::max(glm::length(way), 1e-6f);
-}
-
-bool EyeMotion3D::TargetIsInSight() const {
-  return lookTarget && eyePosition && (trackBehind || (invertTracking ? -1 : 1) * LookDirection().z > 0);
+bool EyeMotion3D::IsInFront(Vec3 direction) const {
+  return invertTracking ? direction.z < 0 : direction.z > 0;
 }
 
 Vec2 EyeMotion3D::ChooseLook() {
-  if (targetAffinity ? m_hasAffinity && lookTarget && eyePosition : TargetIsInSight()) return LookDirection();
+  if (lookTargetTracking && eyePosition) {
+    const Vec3 way = lookTargetTracking->Position() - eyePosition->Position();
+    m_lookDirection = way / std::max(glm::length(way), 1e-6f);
+    if (targetAffinity ? m_hasAffinity : trackBehind || IsInFront(m_lookDirection)) return m_lookDirection;
+  }
   if (!randomGlance) return Vec2(0);
   if (Time::Now() > m_glanceTimer) {
     m_glanceTimer = Time::Now() + Random::Between(kShortestInterval, maxRandomInterval);
@@ -168,21 +209,33 @@ void EyeMotion3D::LookTracking(Vec2 look) {
   apply(lookLeftIndex, lookAmount.lookLeft);
 }
 
-EyeMotionCustomShape* EyeMotion3D::FindCustomShape(const ShapeKey& key) {
-  const int* const index = std::get_if<int>(&key);
-  const auto shape =
-      index ? std::ranges::find(customShapes, *index, &EyeMotionCustomShape::shapeIndex)
-            : std::ranges::find(customShapes, std::get<std::string>(key), &EyeMotionCustomShape::shapeName);
-  return shape == customShapes.end() ? nullptr : &*shape;
-}
-
 void EyeMotion3D::SetCustomShapeDuration(ShapeKey key, float duration) {
   SetCustomShape(std::move(key));
   After(Seconds(duration), [this] { SetCustomShape(-1); });
 }
 
 void EyeMotion3D::SetCustomShapeOverride(const ShapeKey& key, bool on) {
-  if (EyeMotionCustomShape* const shape = FindCustomShape(key)) shape->overrideOn = on;
+  ForEachCustomShape(key, [on](EyeMotionCustomShape& shape) { shape.overrideOn = on; });
+}
+
+void EyeMotion3D::SetCustomShapeOverride(std::string_view name, float duration) {
+  const ShapeKey key{std::string(name)};
+  if (std::ranges::any_of(customShapes,
+                          [&](const EyeMotionCustomShape& shape) { return Matches(shape, key); }))
+    SetCustomShapeOverrideDuration(key, duration);
+}
+
+void EyeMotion3D::SetCustomShapeBlendSpeed(std::string_view name, float speed) {
+  ForEachCustomShape(std::string(name), [speed](EyeMotionCustomShape& shape) { shape.blendSpeed = speed; });
+}
+
+void EyeMotion3D::SetCustomShapeRangeOfMotion(const ShapeKey& key, float range) {
+  ForEachCustomShape(key, [range](EyeMotionCustomShape& shape) { shape.rangeOfMotion = range; });
+}
+
+void EyeMotion3D::SetCustomShapeRandom(bool random) {
+  randomCustomShapes = random;
+  m_customShapeTimer = Time::Now();
 }
 
 void EyeMotion3D::SetCustomShapeOverrideDuration(const ShapeKey& key, float duration) {
@@ -209,9 +262,8 @@ void EyeMotion3D::ReportCustomShapes() {
 
 void EyeMotion3D::MoveCustomShapes() {
   using namespace ExpressionUtility;
-  const EyeMotionCustomShape* const selected = FindCustomShape(m_selectedShape);
   for (EyeMotionCustomShape& shape : customShapes) {
-    if (shape.overrideOn || &shape == selected) {
+    if (shape.overrideOn || Matches(shape, m_selectedShape)) {
       shape.shapeValue = LerpRangeOfMotion(shape.shapeValue, shape.blendSpeed, shape.rangeOfMotion,
                                            BlendDirection::Increment);
       if (shape.shapeValue == shape.rangeOfMotion) shape.isOn = true;
@@ -226,11 +278,12 @@ void EyeMotion3D::MoveCustomShapes() {
 }
 
 void EyeMotion3D::PickRandomCustomShape() {
-  EyeMotionCustomShape& shape = customShapes[Random::Between(0, static_cast<int>(customShapes.size()))];
+  const EyeMotionCustomShape& shape = customShapes[Random::Between(0, static_cast<int>(customShapes.size()))];
   if (shape.shapeName.empty() || shape.overrideOn || shape.notRandom) return;
-  shape.blendSpeed = Within(randomCSBlendSpeed);
-  shape.rangeOfMotion = Within(randomCSRangeOfMotion);
-  SetCustomShapeOverrideDuration(shape.shapeName, Within(randomCSDuration));
+  const std::string name = shape.shapeName;
+  SetCustomShapeBlendSpeed(name, Within(randomCSBlendSpeed));
+  SetCustomShapeRangeOfMotion(name, Within(randomCSRangeOfMotion));
+  SetCustomShapeOverride(name, Within(randomCSDuration));
   m_customShapeTimer += Random::Between(kShortestInterval, maxCustomShapeInterval);
 }
 

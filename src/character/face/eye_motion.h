@@ -73,6 +73,7 @@ class EyeMotion3D : public Component {
 
   Handle<SceneObject> eyePosition;
   Handle<SceneObject> lookTarget;
+  Handle<SceneObject> lookTargetTracking;  // followed now: the look target, unless the affinity says not
   bool trackBehind = true;
   bool invertTracking = false;  // for a face that looks along -z
   bool targetAffinity = false;  // follows the target only part of the time
@@ -90,6 +91,9 @@ class EyeMotion3D : public Component {
   bool broadcastCS = false;
   std::vector<Handle<SceneObject>> broadcastCSReceivers;
   bool propagateToChildrenCS = false;
+  // What AutoLinkCustomShapes was last told to leave out.
+  bool excludeEyeShapes = true;
+  Handle<VelmoBlendShapeLipSync3D> velmoBlendShapeLipSync3D;
 
   // Does nothing during a blink.
   void Blink(float duration);
@@ -97,37 +101,53 @@ class EyeMotion3D : public Component {
   void SetRangeOfMotion(float range) { rangeOfMotion = glm::clamp(range, 0.0f, 100.0f); }
   void SetAffinityPercentage(float chance) { targetAffinityPercentage = glm::clamp(chance, 0.0f, 1.0f); }
   void SetRandomGlance(bool glance);
+  void SetLookTarget(Handle<SceneObject> target) { lookTarget = std::move(target); }
+  // Only while there is a look target; null stops the following.
+  void SetLookTargetTracking(Handle<SceneObject> tracked);
+  // Whether the last check of the affinity chose the target.
+  bool HasAffinity() const { return m_hasAffinity; }
 
-  // Null when there is none.
-  EyeMotionCustomShape* FindCustomShape(const ShapeKey& key);
-  // Raises this shape in place of the one chosen before; a key that finds none lets that one fall.
+  // A key stands for every custom shape of that blend-shape index or name.
+  // Raises these shapes in place of those chosen before; a key that finds none lets them fall.
   void SetCustomShape(ShapeKey key) { m_selectedShape = std::move(key); }
   void SetCustomShapeDuration(ShapeKey key, float duration);
   void SetCustomShapeOverride(const ShapeKey& key, bool on);
+  // Holds them up for that long.
+  void SetCustomShapeOverride(std::string_view name, float duration);
   void SetCustomShapeOverrideDuration(const ShapeKey& key, float duration);
+  void SetCustomShapeBlendSpeed(std::string_view name, float speed);
+  void SetCustomShapeRangeOfMotion(const ShapeKey& key, float range);
+  // The first random shape is picked a frame later.
+  void SetCustomShapeRandom(bool random);
   void SetCustomShapesAllNotRandom(bool notRandom);
+  void SetCustomShapeExcludeEyes(bool exclude) { excludeEyeShapes = exclude; }
+  void SetCustomShapeExcludeMouth(Handle<VelmoBlendShapeLipSync3D> lipSync) {
+    velmoBlendShapeLipSync3D = std::move(lipSync);
+  }
   void DisableAllCustomShapes();
 
   // These three fill in the settings from the names of shapes and bones.
   // Finds "blink", "lookUp" and the like; without meshes, among all that are below this object.
   void AutoLinkEyes();
   // Every shape of the custom mesh but, if so wished, those of the eyes and those of a lip sync.
-  void AutoLinkCustomShapes(bool excludeEyeShapes, Handle<VelmoBlendShapeLipSync3D> lipSync);
+  void AutoLinkCustomShapes(bool excludeEyes, Handle<VelmoBlendShapeLipSync3D> lipSync);
   void FindOrCreateEyePositionGizmo();
 
   void Describe(FieldList& fields) override;
 
  protected:
   void OnEnable() override;
+  void OnStart() override;
   void OnLateUpdate() override;
   void OnDisable() override { StopAllRoutines(); }
 
  private:
   Handle<SkinnedMeshRenderer> Skin(int index) const;
+  template <class Action>
+  void ForEachCustomShape(const ShapeKey& key, Action action);
   Routine DoBlink(float duration);
   Routine TargetAffinityUpdate();
-  Vec3 LookDirection() const;
-  bool TargetIsInSight() const;
+  bool IsInFront(Vec3 direction) const;
   Vec2 ChooseLook();
   void LookTracking(Vec2 look);
   void ReportCustomShapes();
@@ -141,6 +161,8 @@ class EyeMotion3D : public Component {
   double m_customShapeTimer = 0;
   Vec2 m_glance{0};
   bool m_hasAffinity = false;
+  Vec3 m_lookDirection{0};  // toward the tracked object, in world axes
+  bool m_wasRandomCustomShapes = false;
   ShapeKey m_selectedShape = -1;
 };
 

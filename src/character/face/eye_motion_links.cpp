@@ -59,11 +59,13 @@ void EyeMotion3D::AutoLinkEyes() {
   }
 }
 
-void EyeMotion3D::AutoLinkCustomShapes(bool excludeEyeShapes, Handle<VelmoBlendShapeLipSync3D> lipSync) {
+void EyeMotion3D::AutoLinkCustomShapes(bool excludeEyes, Handle<VelmoBlendShapeLipSync3D> lipSync) {
+  excludeEyeShapes = excludeEyes;
+  velmoBlendShapeLipSync3D = lipSync;
   std::vector<int> taken;
   // An index that others share has never been linked.
   const int looks[] = {lookDownIndex, lookLeftIndex, lookRightIndex, blinkIndex};
-  if (excludeEyeShapes && !std::ranges::count(looks, lookUpIndex)) {
+  if (excludeEyes && !std::ranges::count(looks, lookUpIndex)) {
     if (lookSkinIndex == CustomSkinIndex) taken = {lookUpIndex, lookDownIndex, lookLeftIndex, lookRightIndex};
     if (blinkSkinIndex == CustomSkinIndex) taken.push_back(blinkIndex);
   }
