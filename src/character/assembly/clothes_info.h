@@ -27,6 +27,7 @@ struct ClothesInfo {
   TemplatePtr bone, body;
   std::vector<TemplatePtr> elements, skirts;
   TemplatePtr frontHair, backHair;
+  Handle<SceneObject> frontHairInstance, backHairInstance;  // made, hidden, by the preloader
   std::vector<Accessory> accessories;
   MaterialPtr bodyMaterial;
   std::vector<std::pair<std::string_view, MaterialPtr>> headMaterials;  // by the name of their mesh

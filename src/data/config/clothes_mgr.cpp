@@ -20,21 +20,21 @@ std::string ClothesMgr::ReadJsonPath(const std::string& clothesName) {
 }
 
 std::shared_ptr<const ClothesJsonData> ClothesMgr::Load(const std::string& clothesName) {
-  if (const auto known = m_jsonDict.find(clothesName); known != m_jsonDict.end()) return known->second;
-
   const std::string path = ReadJsonPath(clothesName);
-  const std::string text = ReadFile(path).value_or("");
-  if (WithoutByteOrderMark(text).empty()) {
-    Log::Error("不存在json文件,路径Path={}", path);
-    return nullptr;
-  }
   try {
-    const auto description = std::make_shared<ClothesJsonData>(ClothesJsonData::Parse(text));
-    return m_jsonDict[clothesName] = description;
+    if (auto description = LoadOrThrow(clothesName)) return description;
+    Log::Error("不存在json文件,路径Path={}", path);
   } catch (const std::exception& error) {
     Log::Error("{}: {}", path, error.what());
-    return nullptr;
   }
+  return nullptr;
+}
+
+std::shared_ptr<const ClothesJsonData> ClothesMgr::LoadOrThrow(const std::string& clothesName) {
+  if (const auto known = m_jsonDict.find(clothesName); known != m_jsonDict.end()) return known->second;
+  const std::string text = ReadFile(ReadJsonPath(clothesName)).value_or("");
+  if (WithoutByteOrderMark(text).empty()) return nullptr;
+  return m_jsonDict[clothesName] = std::make_shared<ClothesJsonData>(ClothesJsonData::Parse(text));
 }
 
 void ClothesMgr::OnDestroy() { m_jsonDict.clear(); }
