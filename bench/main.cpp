@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/base/file.h"
 #include "table_reporter.h"
@@ -29,7 +30,8 @@ std::FILE* MoveLogAside(const std::string& path) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  velmo::TableReporter table(MoveLogAside(velmo::ProgramFolder() + "/../velmo-bench.log"));
+  const std::filesystem::path build = std::filesystem::path(velmo::ProgramFolder()).parent_path();
+  velmo::TableReporter table(MoveLogAside(build / "velmo-bench.log"));
   benchmark::RunSpecifiedBenchmarks(&table);
   benchmark::Shutdown();
 }
