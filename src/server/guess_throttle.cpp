@@ -18,7 +18,8 @@ std::int64_t GapAfter(int guesses) {
 
 }  // namespace
 
-std::optional<std::int64_t> Admit(Records& records, int account, const std::string& source, std::int64_t now) {
+std::optional<std::int64_t> Admit(Records& records, int account, const std::string& source,
+                                  std::int64_t now) {
   records.ForgetGuessesBefore(account, now - kMemory);
   const Guesses guesses = records.FindGuesses(account, source);
   const std::int64_t turn = std::max(now, guesses.lastTurn + GapAfter(guesses.count));
@@ -27,6 +28,8 @@ std::optional<std::int64_t> Admit(Records& records, int account, const std::stri
   return turn - now;
 }
 
-void Forgive(Records& records, int account, const std::string& source) { records.ForgetGuesses(account, source); }
+void Forgive(Records& records, int account, const std::string& source) {
+  records.ForgetGuesses(account, source);
+}
 
 }  // namespace velmo::server::GuessThrottle

@@ -1,17 +1,17 @@
 #include "server/http_listener.h"
 
+#include <malloc.h>
+
+#include <atomic>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_range.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
-#include <malloc.h>
-
-#include <atomic>
-#include <boost/beast/core/buffers_range.hpp>
 #include <deque>
 #include <thread>
 
@@ -118,7 +118,10 @@ std::string ClientOf(const asio::ip::address& peer, std::string_view realIp) {
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(Socket socket, const HttpListener::Handler& handler, Holdings& holdings)
-      : m_socket(std::move(socket)), m_watch(m_socket.get_executor()), m_handler(handler), m_holdings(holdings) {}
+      : m_socket(std::move(socket)),
+        m_watch(m_socket.get_executor()),
+        m_handler(handler),
+        m_holdings(holdings) {}
 
   ~Connection() { m_holdings.Give(m_charged); }
 
@@ -169,11 +172,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
       if (error) return;
       const std::size_t ready = std::clamp<std::size_t>(self->m_socket.available(error), 1, kReadSize);
       if (!self->Charge(ready)) return self->Send({503, Unavailable()});
-      self->m_socket.async_read_some(self->m_input.prepare(ready), [self](error_code error, std::size_t size) {
-        if (error) return;
-        self->m_input.commit(size);
-        self->Parse();
-      });
+      self->m_socket.async_read_some(self->m_input.prepare(ready),
+                                     [self](error_code error, std::size_t size) {
+                                       if (error) return;
+                                       self->m_input.commit(size);
+                                       self->Parse();
+                                     });
     });
   }
 
@@ -225,9 +229,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
     m_input.clear();
     m_input.shrink_to_fit();
     Charge();
-    m_socket.async_read_some(asio::buffer(m_drained), [self = shared_from_this()](error_code error, std::size_t) {
-      if (!error) self->Drain();
-    });
+    m_socket.async_read_some(asio::buffer(m_drained),
+                             [self = shared_from_this()](error_code error, std::size_t) {
+                               if (!error) self->Drain();
+                             });
   }
 
   Socket m_socket;

@@ -150,11 +150,12 @@ void LoginService::BeginSession(const Call& call, int account, bool afterPasswor
   reply.UserId = account;
   reply.Token = Secrets::NewSessionToken(m_options.initialToken);
   reply.LogicSvrUrl = LogicUrl();
-  call.AnswerFrom(m_store, [this, reply, afterPassword, source = call.source, now = call.now](Records& records) {
-    if (afterPassword) GuessThrottle::Forgive(records, reply.UserId, source);
-    m_sessions.Begin(records, reply.UserId, *reply.Token, now);
-    return WriteReply(reply);
-  });
+  call.AnswerFrom(m_store,
+                  [this, reply, afterPassword, source = call.source, now = call.now](Records& records) {
+                    if (afterPassword) GuessThrottle::Forgive(records, reply.UserId, source);
+                    m_sessions.Begin(records, reply.UserId, *reply.Token, now);
+                    return WriteReply(reply);
+                  });
 }
 
 void LoginService::FindOpenId(const Call& call, const std::string& openId) {

@@ -46,9 +46,10 @@ void AddCode(const std::string& database, const std::string& code, const Gift& g
 }
 
 void DeclareServe(CLI::App& command, ServerOptions& options) {
-  command.add_option("--db", options.database,
-                     "The SQLite file, made if it is missing, or a postgresql:// URI of a database that servers "
-                     "may share")
+  command
+      .add_option("--db", options.database,
+                  "The SQLite file, made if it is missing, or a postgresql:// URI of a database that servers "
+                  "may share")
       ->required();
   command.add_option("--listen", options.listen, "HOST:PORT; port 0 picks a free one");
   command.add_option("--public-url", options.publicUrl,

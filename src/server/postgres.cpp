@@ -30,8 +30,14 @@ std::string OneLine(std::string_view text) {
 
 // The URI comes last, so that what it says overrides these.
 PGconn* Connect(const std::string& uri) {
-  const char* keywords[] = {"connect_timeout", "keepalives_idle", "keepalives_interval", "keepalives_count",
-                            "tcp_user_timeout", "application_name", "dbname", nullptr};
+  const char* keywords[] = {"connect_timeout",
+                            "keepalives_idle",
+                            "keepalives_interval",
+                            "keepalives_count",
+                            "tcp_user_timeout",
+                            "application_name",
+                            "dbname",
+                            nullptr};
   const char* values[] = {"5", "10", "5", "3", "15000", "velmo-server", uri.c_str(), nullptr};
   return PQconnectdbParams(keywords, values, 1);
 }
@@ -112,7 +118,8 @@ void Postgres::ReadUri() {
 std::string Postgres::Reason(std::string_view message) const {
   std::string reason = OneLine(message);
   for (const std::string& secret : m_secrets) {
-    for (std::size_t at; !secret.empty() && (at = reason.find(secret)) != reason.npos;) reason.replace(at, secret.size(), "***");
+    for (std::size_t at; !secret.empty() && (at = reason.find(secret)) != reason.npos;)
+      reason.replace(at, secret.size(), "***");
   }
   return reason.empty() ? "no reply" : reason;
 }
@@ -133,8 +140,9 @@ Postgres::Result Postgres::Checked(pg_result* made) const {
   Result result(made, PQclear);
   const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
-  const std::string message = fmt::format(
-      "database {}: {}", m_name, Reason(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(m_connection.get())));
+  const std::string message =
+      fmt::format("database {}: {}", m_name,
+                  Reason(result ? PQresultErrorMessage(result.get()) : PQerrorMessage(m_connection.get())));
   if (result && IsConflict(PQresultErrorField(result.get(), PG_DIAG_SQLSTATE))) throw Conflict(message);
   throw Error(message);
 }
@@ -177,8 +185,9 @@ Rows Postgres::Execute(const char* sql, std::span<const Value> values) {
     bytes[i] = value.data() ? value.data() : "";  // a null pointer would be NULL
     lengths[i] = static_cast<int>(value.size());
   }
-  const Result result = Checked(PQexecPrepared(m_connection.get(), name.c_str(), static_cast<int>(values.size()),
-                                               bytes.data(), lengths.data(), binary.data(), 1));
+  const Result result =
+      Checked(PQexecPrepared(m_connection.get(), name.c_str(), static_cast<int>(values.size()), bytes.data(),
+                             lengths.data(), binary.data(), 1));
 
   Rows rows;
   const int columns = PQnfields(result.get());

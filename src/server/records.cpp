@@ -82,8 +82,10 @@ void Records::MakeTables(Database& database) {
     Rows version = database.Query("SELECT max(version) FROM schema_version");
     const std::int64_t found = version.Next() ? version.Number(0) : 0;
     if (found > kSchemaVersion) {
-      Fail("the database was made by a later release of the server (its tables are of version {}, these of {})",
-           found, kSchemaVersion);
+      Fail(
+          "the database was made by a later release of the server (its tables are of version {}, these of "
+          "{})",
+          found, kSchemaVersion);
     }
     if (found == 0) database.Run("INSERT INTO schema_version VALUES (?)", kSchemaVersion);
     database.RunScript("COMMIT");
@@ -99,10 +101,11 @@ const char* Records::Pick(const char* sqlite, const char* postgres) const {
 
 std::optional<Account> Records::AccountById(int id) {
   Rows row = m_database.Query(
-      Pick("SELECT name, password_hash, bound_open_id, test_rights, token_hash, last_seen, last_upload_number "
-           "FROM accounts WHERE id = ?",
-           "SELECT name, password_hash, bound_open_id, test_rights, token_hash, last_seen, last_upload_number "
-           "FROM accounts WHERE id = ? FOR UPDATE"),
+      Pick(
+          "SELECT name, password_hash, bound_open_id, test_rights, token_hash, last_seen, last_upload_number "
+          "FROM accounts WHERE id = ?",
+          "SELECT name, password_hash, bound_open_id, test_rights, token_hash, last_seen, last_upload_number "
+          "FROM accounts WHERE id = ? FOR UPDATE"),
       id);
   if (!row.Next()) return {};
   return Account{id,         row.Bytes(0), row.Bytes(1),  row.Bytes(2),
@@ -178,8 +181,8 @@ std::optional<RedeemCode> Records::FindCode(const std::string& code) {
 bool Records::AddCode(const std::string& code, const Gift& gift) {
   if (FindCode(code)) return false;
   const PlayerData goods{.Diamond = gift.diamonds, .Roles = gift.coaches, .Coats = gift.costumes};
-  m_database.Run("INSERT INTO codes (code, gift, test_rights) VALUES (?, ?, ?)", code,
-                 Blob{Serialize(goods)}, gift.testRights);
+  m_database.Run("INSERT INTO codes (code, gift, test_rights) VALUES (?, ?, ?)", code, Blob{Serialize(goods)},
+                 gift.testRights);
   return true;
 }
 
@@ -188,8 +191,8 @@ void Records::UseCode(const std::string& code, int account) {
 }
 
 Guesses Records::FindGuesses(int account, const std::string& source) {
-  Rows row = m_database.Query("SELECT count, last_turn FROM guesses WHERE account = ? AND source = ?", account,
-                              source);
+  Rows row = m_database.Query("SELECT count, last_turn FROM guesses WHERE account = ? AND source = ?",
+                              account, source);
   return row.Next() ? Guesses{row.Int(0), row.Number(1)} : Guesses{};
 }
 

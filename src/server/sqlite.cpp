@@ -33,8 +33,9 @@ void Bind(sqlite3_stmt* statement, int index, const Value& value) {
     return Check(sqlite3_bind_int64(statement, index, *number), statement);
   }
   if (const auto* text = std::get_if<std::string_view>(&value)) {
-    return Check(sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8),
-                 statement);
+    return Check(
+        sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+        statement);
   }
   const std::string_view bytes = std::get<Blob>(value).bytes;
   Check(sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT), statement);

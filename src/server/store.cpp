@@ -129,7 +129,8 @@ class Store::Lane {
 
   void Reconnect() {
     m_database->Reconnect();
-    m_database->RunScript("SET synchronous_commit = on; SET default_transaction_isolation = 'read committed'");
+    m_database->RunScript(
+        "SET synchronous_commit = on; SET default_transaction_isolation = 'read committed'");
     Log::Info("connected to the database again");
     m_reported = false;
   }
@@ -139,7 +140,8 @@ class Store::Lane {
     if (!m_database->IsLost()) {
       Log::Error("{}", error.what());
     } else if (!std::exchange(m_reported, true)) {
-      Log::Error("{}; until it is back, requests are answered that the server cannot serve them", error.what());
+      Log::Error("{}; until it is back, requests are answered that the server cannot serve them",
+                 error.what());
     }
     return false;
   }
@@ -159,7 +161,8 @@ Store::Store(const std::string& database) {
   while (postgres && connections.size() < kPostgresLanes) connections.push_back(OpenDurable(database));
 
   m_queue = std::make_unique<Queue>(static_cast<int>(connections.size()));
-  for (auto& connection : connections) m_lanes.push_back(std::make_unique<Lane>(*m_queue, std::move(connection)));
+  for (auto& connection : connections)
+    m_lanes.push_back(std::make_unique<Lane>(*m_queue, std::move(connection)));
 }
 
 Store::~Store() { Close(); }
@@ -169,7 +172,9 @@ void Store::Close() {
   for (const auto& lane : m_lanes) lane->Stop();
 }
 
-void Store::Submit(Work work, std::function<void(bool)> done) { m_queue->Add({std::move(work), std::move(done)}); }
+void Store::Submit(Work work, std::function<void(bool)> done) {
+  m_queue->Add({std::move(work), std::move(done)});
+}
 
 void Store::Run(Work work) {
   const auto committed = std::make_shared<std::promise<bool>>();

@@ -134,7 +134,8 @@ TEST_P(Archives, WorkThatFailsIsUndoneWithoutHarmToItsNeighbours) {
     };
     store.Submit(work, [&, i = &code - codes](bool committed) { outcomes[i] = committed ? 1 : 2; });
   }
-  ASSERT_TRUE(Eventually([&] { return std::ranges::none_of(outcomes, [](const auto& o) { return o == 0; }); }));
+  ASSERT_TRUE(
+      Eventually([&] { return std::ranges::none_of(outcomes, [](const auto& o) { return o == 0; }); }));
   store.Run([](Records& records) {
     EXPECT_TRUE(records.FindCode("before") && !records.FindCode("fails") && records.FindCode("after"));
   });
@@ -149,9 +150,10 @@ VELMO_ON_BOTH_STORES(Archives);
 TEST(PostgresStore, ADatabaseRestartedUnderLoadLosesNothingAcknowledged) {
   const TemporaryFolder folder;
   ReplaceFile(folder / "Sign.json", "[]");
-  std::optional<Server> server(
-      std::in_place,
-      ServerOptions{.database = SharedCluster().NewDatabase(), .signTable = folder / "Sign.json", .allowPlatformLogins = true, .threads = 2});
+  std::optional<Server> server(std::in_place, ServerOptions{.database = SharedCluster().NewDatabase(),
+                                                            .signTable = folder / "Sign.json",
+                                                            .allowPlatformLogins = true,
+                                                            .threads = 2});
   struct Uploader {
     Identity identity;
     std::atomic<int> acknowledged = 0;
@@ -185,9 +187,11 @@ TEST(PostgresStore, ADatabaseRestartedUnderLoadLosesNothingAcknowledged) {
       }
     });
   }
-  ASSERT_TRUE(Eventually([&] { return std::ranges::all_of(uploaders, [](auto& u) { return u.acknowledged >= 10; }); }));
+  ASSERT_TRUE(Eventually(
+      [&] { return std::ranges::all_of(uploaders, [](auto& u) { return u.acknowledged >= 10; }); }));
   SharedCluster().Stop();
-  EXPECT_TRUE(Eventually([&] { return std::ranges::all_of(uploaders, [](auto& u) { return u.unavailable > 0; }); }));
+  EXPECT_TRUE(
+      Eventually([&] { return std::ranges::all_of(uploaders, [](auto& u) { return u.unavailable > 0; }); }));
   SharedCluster().Start();
   restarted = true;
   EXPECT_TRUE(Eventually([&] {

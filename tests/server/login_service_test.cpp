@@ -34,9 +34,8 @@ TEST_P(Logins, NoSecretIsStoredInTheClear) {
   client.Register("robert", "open sesame");
   client.LogIn("robert", "open sesame");
   server.reset();
-  EXPECT_THAT(Everything(),
-              AllOf(HasSubstr("$argon2id$v=19$m=19456,t=2"), Not(HasSubstr("open sesame")),
-                    Not(HasSubstr(client.identity.token))));
+  EXPECT_THAT(Everything(), AllOf(HasSubstr("$argon2id$v=19$m=19456,t=2"), Not(HasSubstr("open sesame")),
+                                  Not(HasSubstr(client.identity.token))));
 }
 
 TEST_P(Logins, ASessionOutlivesARestartButNotTheNextLoginOrAMonthOfSilence) {

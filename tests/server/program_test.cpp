@@ -24,8 +24,8 @@ void AllowAllTheFiles() {
 // velmo-server itself.
 struct RunningServer {
   RunningServer(const ServerOptions& options)
-      : process({ProgramFolder() + "/velmo-server", "serve", "--db", options.database, "--listen", "127.0.0.1:0",
-                 "--sign-table", options.signTable, "--allow-platform-logins"}),
+      : process({ProgramFolder() + "/velmo-server", "serve", "--db", options.database, "--listen",
+                 "127.0.0.1:0", "--sign-table", options.signTable, "--allow-platform-logins"}),
         url(process.ReadLine()) {
     EXPECT_THAT(url, testing::MatchesRegex("listening on http://127.0.0.1:[0-9]+"));
   }
@@ -81,7 +81,8 @@ std::vector<std::jthread> Upload(std::span<Uploader> uploaders, const RunningSer
 
 bool TenEach(std::span<const Uploader> uploaders) {
   return Eventually([&] {
-    return std::ranges::all_of(uploaders, [](const Uploader& uploader) { return uploader.acknowledged >= 10; });
+    return std::ranges::all_of(uploaders,
+                               [](const Uploader& uploader) { return uploader.acknowledged >= 10; });
   });
 }
 
@@ -104,7 +105,8 @@ TEST_P(ServerProgram, AThousandIdleAndDrippingConnectionsHoldNobodyUp) {
   AllowAllTheFiles();
   const char* const beginnings[] = {"", "PO", "POST /LogicServer/l HTTP/1.1\r\nContent-Length: 99\r\n\r\nx"};
   std::vector<Socket> crowd;
-  for (int i = 0; i < 1000; ++i) crowd.emplace_back(Socket::Connect(PortOf(running->url))).Send(beginnings[i % 3]);
+  for (int i = 0; i < 1000; ++i)
+    crowd.emplace_back(Socket::Connect(PortOf(running->url))).Send(beginnings[i % 3]);
   ProtocolClient client = running->Connect();
   client.Enter("ann");
   for (const Socket& dripping : crowd) dripping.Send("S");
@@ -143,7 +145,8 @@ TEST_P(ServerProgram, HalfSentRequestsHoldOnlyWhatArrivedAndGiveItBack) {
   ProtocolClient client = running->Connect();
   client.Enter("ann");
   const int id = running->process.Id();
-  const auto most = [&](std::string_view field, std::int64_t before) {  // over the time it takes to read it all
+  const auto most = [&](std::string_view field,
+                        std::int64_t before) {  // over the time it takes to read it all
     std::int64_t most = 0;
     for (int i = 0; i < 100; ++i, usleep(10'000)) most = std::max(most, MemoryBytes(id, field) - before);
     return most;
@@ -153,7 +156,8 @@ TEST_P(ServerProgram, HalfSentRequestsHoldOnlyWhatArrivedAndGiveItBack) {
   const std::string head = "POST /LogicServer/l HTTP/1.1\r\nContent-Length: 65536\r\n\r\n";
   {
     std::vector<Socket> announcers;
-    for (int i = 0; i < 1000; ++i) announcers.emplace_back(Socket::Connect(PortOf(running->url))).Send(head + "x");
+    for (int i = 0; i < 1000; ++i)
+      announcers.emplace_back(Socket::Connect(PortOf(running->url))).Send(head + "x");
     EXPECT_LT(most("VmData:", asked), 16 << 20) << "1,000 announcements of 64 KiB would take 64 MiB";
   }
   {
@@ -161,7 +165,8 @@ TEST_P(ServerProgram, HalfSentRequestsHoldOnlyWhatArrivedAndGiveItBack) {
     for (int i = 0; i < 2000; ++i) {
       senders.emplace_back(Socket::Connect(PortOf(running->url))).Send(head + std::string(65535, 'x'));
     }
-    EXPECT_LT(most("VmRSS:", before), 48 << 20) << "all but the last byte of 2,000 bodies of 64 KiB is 128 MiB";
+    EXPECT_LT(most("VmRSS:", before), 48 << 20)
+        << "all but the last byte of 2,000 bodies of 64 KiB is 128 MiB";
     EXPECT_EQ(client.Ask(ReqArchive{}).State, 0);
   }
   EXPECT_TRUE(Eventually([&] { return MemoryBytes(id) - before < (8 << 20); }))
@@ -191,17 +196,20 @@ template <class Request>
 int RaceAcross(const std::vector<const RunningServer*>& servers, const std::vector<Identity>& players,
                const Request& request) {
   std::vector<ProtocolClient> clients;
-  for (const Identity& player : players) clients.push_back(servers[clients.size() % servers.size()]->Connect(player));
+  for (const Identity& player : players)
+    clients.push_back(servers[clients.size() % servers.size()]->Connect(player));
   for (const ProtocolClient& client : clients) client.Send(request);
-  return std::ranges::count_if(
-      clients, [](const ProtocolClient& client) { return client.Receive<typename Request::Reply>().State == 0; });
+  return std::ranges::count_if(clients, [](const ProtocolClient& client) {
+    return client.Receive<typename Request::Reply>().State == 0;
+  });
 }
 
 TEST_F(Fleet, AccountsSessionsAndRacesAreTheSameOnEveryServer) {
   EXPECT_EQ(A().Connect().Register("robert", "password"), 0);
   ProtocolClient first = B().Connect();
   EXPECT_EQ(first.LogIn("robert", "password"), 0);
-  EXPECT_EQ(A().Connect(first.identity).Ask(ReqArchive{}).State, 0) << "a token made by one is good on the other";
+  EXPECT_EQ(A().Connect(first.identity).Ask(ReqArchive{}).State, 0)
+      << "a token made by one is good on the other";
 
   ProtocolClient second = A().Connect();
   EXPECT_EQ(second.LogIn("robert", "password"), 0);
@@ -234,7 +242,8 @@ TEST_F(Fleet, AccountsSessionsAndRacesAreTheSameOnEveryServer) {
 TEST_F(Fleet, GuessesAreCountedOnEveryServer) {
   A().Connect().Register("robert", "password");
   const double start = SteadySeconds();
-  for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(servers[guess % 2]->Connect().LogIn("robert", "guess guess"), 6);
+  for (int guess = 0; guess < 5; ++guess)
+    EXPECT_EQ(servers[guess % 2]->Connect().LogIn("robert", "guess guess"), 6);
   EXPECT_GE(SteadySeconds() - start, 0.75) << "three, two more waiting 0.25 and 0.5 seconds";
 }
 
@@ -246,7 +255,8 @@ TEST_F(Fleet, WhatAKilledServerAcknowledgedIsOnTheOther) {
   threads.clear();
   ASSERT_TRUE(allUnderWay) << "not every uploader had ten uploads acknowledged in time";
   for (const Uploader& uploader : uploaders) {
-    EXPECT_THAT(B().Connect(uploader.identity).Ask(ReqArchive{}).Data->Gold - uploader.acknowledged, AnyOf(0, 1));
+    EXPECT_THAT(B().Connect(uploader.identity).Ask(ReqArchive{}).Data->Gold - uploader.acknowledged,
+                AnyOf(0, 1));
   }
 }
 
@@ -254,8 +264,8 @@ TEST(FleetProgram, ADatabaseThatCannotBeReachedEndsItInOneLineWithoutItsPassword
   const TemporaryFolder folder;
   const std::string uri = "postgresql:///velmo?host=" + folder.Path() + "&user=velmo&password=hunter22";
   for (const std::string command : {"serve --listen 127.0.0.1:0 --db", "add-code CODE --db"}) {
-    const int status = std::system(fmt::format("{}/velmo-server {} '{}' >{} 2>{}", ProgramFolder(), command, uri,
-                                               folder / "out", folder / "errors")
+    const int status = std::system(fmt::format("{}/velmo-server {} '{}' >{} 2>{}", ProgramFolder(), command,
+                                               uri, folder / "out", folder / "errors")
                                        .c_str());
     EXPECT_NE(status, 0);
     const std::string errors = ReadFile(folder / "errors").value();
