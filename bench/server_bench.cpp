@@ -2,6 +2,8 @@
 
 #include "engine/base/file.h"
 #include "goal.h"
+#include "server/postgres.h"
+#include "server/postgres_cluster.h"
 #include "server/server.h"
 #include "server/sqlite.h"
 #include "support/child_process.h"
@@ -50,17 +52,25 @@ ReqUploadArchive Upload(int round) {
   return upload;
 }
 
+// On a SQLite file of its own, or on that database.
 struct OurServer {
-  OurServer() {
+  explicit OurServer(std::string database = "") : database(std::move(database)) {
     for (int i = 0; i < kPlayers; ++i) players.emplace_back(server.Url()).Enter(std::to_string(i));
   }
 
   TemporaryFolder folder;
-  server::Server server{{.database = folder / "server.db",
+  std::string database;
+  server::Server server{{.database = database.empty() ? folder / "server.db" : database,
                          .signTable = SourcePath("content/tables/Sign.json"),
                          .allowPlatformLogins = true}};
   Players players;
 };
+
+// PostgreSQL as a real one runs, syncing every commit to disk, in a folder of the machine's disk.
+server::PostgresCluster& DurableCluster() {
+  static server::PostgresCluster cluster(true);
+  return cluster;
+}
 
 bool IsListening(int port) {
   try {
@@ -122,6 +132,55 @@ void UploadsFrom64Players(benchmark::State& state) {
   SetGoal(state, {.reference = "BareDurableCommits", .ratio = 0.5});
 }
 BENCHMARK(UploadsFrom64Players)->UseRealTime()->Iterations(kPlayers* kUploadsEach);
+
+void BarePostgresCommits(benchmark::State& state) {
+  server::Postgres postgres(DurableCluster().NewDatabase());
+  postgres.RunScript("CREATE TABLE rows (id BIGINT PRIMARY KEY, turn BIGINT, archive BYTEA)");
+  const std::string archive = Serialize(VeteranArchive());
+  int turn = 0;
+  for (auto _ : state) {
+    ++turn;
+    postgres.Run(
+        "INSERT INTO rows VALUES (?, ?, ?) ON CONFLICT (id) DO UPDATE SET turn = excluded.turn, archive = "
+        "excluded.archive",
+        turn % kPlayers, turn, server::Blob{archive});
+  }
+}
+BENCHMARK(BarePostgresCommits)->UseRealTime()->Iterations(2000);
+
+void UploadsFrom64PlayersOnPostgres(benchmark::State& state) {
+  const OurServer ours(DurableCluster().NewDatabase());
+  Load(state, ours.players, kUploadsEach, Upload, [](const ProtocolClient& player) {
+    if (player.Receive<RetUploadArchive>().State != 0) Fail("an upload was refused");
+  });
+  SetGoal(state, {.reference = "BarePostgresCommits", .ratio = 0.5});
+}
+BENCHMARK(UploadsFrom64PlayersOnPostgres)->UseRealTime()->Iterations(kPlayers* kUploadsEach);
+
+// As many velmo-server programs, each on its own threads, on one database; the players are dealt out to them.
+void UploadsThroughServerPrograms(benchmark::State& state) {
+  const std::string database = DurableCluster().NewDatabase();
+  std::vector<std::unique_ptr<ChildProcess>> programs;
+  std::vector<std::string> urls;
+  for (int i = 0; i < state.range(0); ++i) {
+    programs.push_back(std::make_unique<ChildProcess>(std::vector<std::string>{
+        ProgramFolder() + "/velmo-server", "serve", "--db", database, "--listen", "127.0.0.1:0",
+        "--sign-table", SourcePath("content/tables/Sign.json"), "--allow-platform-logins"}));
+    const std::string line = programs.back()->ReadLine();
+    urls.push_back(line.substr(line.find("http://")));
+  }
+  Players players;
+  for (int i = 0; i < kPlayers; ++i) players.emplace_back(urls[i % urls.size()]).Enter(std::to_string(i));
+  Load(state, players, kUploadsEach, Upload, [](const ProtocolClient& player) {
+    if (player.Receive<RetUploadArchive>().State != 0) Fail("an upload was refused");
+  });
+}
+BENCHMARK(UploadsThroughServerPrograms)
+    ->UseRealTime()
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Iterations(kPlayers* kUploadsEach);
 
 }  // namespace
 }  // namespace velmo

@@ -8,7 +8,7 @@ foreach(module IN ITEMS
     stb ogg vorbis vorbisfile vorbisenc samplerate kissfft-float
     fmt spdlog
     libcurl libenet zlib snappy
-    sqlite3 libsodium libsecret-1
+    sqlite3 libpq libsodium libsecret-1
     fluidsynth)
   pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
 endforeach()

@@ -13,6 +13,7 @@ struct Call {
   RequestFrame frame;
   std::int64_t now = 0;           // Unix seconds
   std::int64_t uploadNumber = 0;  // 0 if the client sent none
+  std::string source;             // the client's address, or its network
   // Takes the reply frame, once and from any thread.
   std::function<void(std::string)> answer;
 

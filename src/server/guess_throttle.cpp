@@ -1,36 +1,35 @@
 #include "server/guess_throttle.h"
 
 #include <algorithm>
-#include <cmath>
 
-namespace velmo::server {
+namespace velmo::server::GuessThrottle {
 namespace {
 
 constexpr int kFreeGuesses = 3;
-constexpr double kFirstGap = 0.25;
-constexpr double kLongestGap = 4;
-constexpr double kLongestWait = 8;  // the game gives up after 10 seconds
-constexpr double kMemory = 15 * 60;
+constexpr std::int64_t kFirstGap = 250;
+constexpr std::int64_t kLongestGap = 4000;
+constexpr std::int64_t kLongestWait = 8000;  // the game gives up after 10 seconds
+constexpr std::int64_t kMemory = 15 * 60 * 1000;
 
-double GapAfter(int guesses) {
-  return guesses < kFreeGuesses ? 0 : std::min(std::ldexp(kFirstGap, guesses - kFreeGuesses), kLongestGap);
+std::int64_t GapAfter(int guesses) {
+  if (guesses < kFreeGuesses) return 0;
+  return std::min(kFirstGap << std::min(guesses - kFreeGuesses, 8), kLongestGap);
 }
 
 }  // namespace
 
-std::optional<double> GuessThrottle::Admit(int account, double now) {
-  const std::scoped_lock lock(m_mutex);
-  Guesses& guesses = m_guesses[account];
-  if (now - guesses.lastTurn > kMemory) guesses = {};
-  const double turn = std::max(now, guesses.lastTurn + GapAfter(guesses.count));
+std::optional<std::int64_t> Admit(Records& records, int account, const std::string& source,
+                                  std::int64_t now) {
+  records.ForgetGuessesBefore(account, now - kMemory);
+  const Guesses guesses = records.FindGuesses(account, source);
+  const std::int64_t turn = std::max(now, guesses.lastTurn + GapAfter(guesses.count));
   if (turn - now > kLongestWait) return {};
-  guesses = {guesses.count + 1, turn};
+  records.SaveGuesses(account, source, {guesses.count + 1, turn});
   return turn - now;
 }
 
-void GuessThrottle::Forgive(int account) {
-  const std::scoped_lock lock(m_mutex);
-  m_guesses.erase(account);
+void Forgive(Records& records, int account, const std::string& source) {
+  records.ForgetGuesses(account, source);
 }
 
-}  // namespace velmo::server
+}  // namespace velmo::server::GuessThrottle

@@ -9,6 +9,9 @@ namespace velmo::server {
 
 // Its views last for the handler's call only.
 struct HttpRequest {
+  // Where it came from: the address that a proxy on this machine gives in X-Real-IP, or else the peer's. An
+  // IPv6 address stands for its /64 network, since whoever has one address there has them all.
+  std::string_view client;
   std::string_view method;
   std::string_view path;
   std::string_view uploadNumber;
@@ -22,7 +25,8 @@ struct HttpResponse {
 };
 
 // HTTP/1.1 on a port. No connection ever has a thread to itself, and each has a deadline, so the idle and the
-// slow hold nobody up.
+// slow hold nobody up. A connection holds memory only for what it has received: up to 4 KiB each, and beyond
+// that from 32 MiB that all share; a request that would need more is answered that the server is busy.
 class HttpListener {
  public:
   // Call it once, from any thread, while the listener lives.

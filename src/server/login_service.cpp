@@ -1,7 +1,8 @@
 #include "server/login_service.h"
 
+#include <chrono>
+
 #include "engine/base/log.h"
-#include "engine/base/steady_clock.h"
 #include "server/secrets.h"
 
 namespace velmo::server {
@@ -36,6 +37,13 @@ int NoticeId(const std::string& notice) {
   const std::string hash = Secrets::HashToken(notice);
   const auto byte = [&](int i) { return static_cast<unsigned char>(hash[i]); };
   return 1 + (byte(0) << 16 | byte(1) << 8 | byte(2));
+}
+
+// On the system's clock, which servers on other machines share, more or less.
+
+std::int64_t UnixMilliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -97,40 +105,57 @@ void LoginService::AddAccount(const Call& call, const std::string& name, const s
 }
 
 // The request's LoginType decides nothing: one channel sends open ids as type 0, another passwords as type 1.
+// The account stays locked while the guess takes its turn, so that servers that share the database count
+// the guesses at it together.
 void LoginService::LogIn(const Call& call, const ReqLogin& request) {
-  OnPool(call, 0, [this, call, name = request.Uid.value_or(""), password = request.Cdk.value_or("")] {
-    const auto refuse = [&](LoginState state) { call.answer(WriteReply(LoginReply(state))); };
+  struct Admission {
     std::optional<Account> account;
-    m_store.Run([&](Records& records) { account = records.AccountByName(name); });
-
-    if (!account) return refuse(kNoSuchAccount);
-    if (OpensWithoutPassword(*account, name)) {
-      return m_options.allowPlatformLogins ? BeginSession(call, account->id) : refuse(kRefused);
-    }
-    if (password.size() < kShortest) return refuse(kShortPassword);
-    const std::optional<double> wait = m_throttle.Admit(account->id, SteadySeconds());
-    if (!wait) return refuse(kRefused);
-    OnPool(call, *wait, [=, this] { CheckPassword(call, *account, password); });
-  });
+    std::optional<std::int64_t> wait;
+  };
+  const auto admission = std::make_shared<Admission>();
+  const std::string name = request.Uid.value_or("");
+  const std::string password = request.Cdk.value_or("");
+  const bool guesses = password.size() >= kShortest;
+  m_store.Submit(
+      [=](Records& records) {
+        *admission = {records.AccountByName(name), std::nullopt};
+        const std::optional<Account>& account = admission->account;
+        if (account && guesses && !OpensWithoutPassword(*account, name)) {
+          admission->wait = GuessThrottle::Admit(records, account->id, call.source, UnixMilliseconds());
+        }
+      },
+      [=, this](bool committed) {
+        const auto refuse = [&](LoginState state) { call.answer(WriteReply(LoginReply(state))); };
+        const std::optional<Account>& account = admission->account;
+        if (!committed) return call.answer(Unavailable());
+        if (!account) return refuse(kNoSuchAccount);
+        if (OpensWithoutPassword(*account, name)) {
+          return m_options.allowPlatformLogins ? BeginSession(call, account->id) : refuse(kRefused);
+        }
+        if (!guesses) return refuse(kShortPassword);
+        if (!admission->wait) return refuse(kRefused);
+        OnPool(call, *admission->wait / 1000.0, [=, this] { CheckPassword(call, *account, password); });
+      });
 }
 
 void LoginService::CheckPassword(const Call& call, const Account& account, const std::string& password) {
   if (!Secrets::PasswordMatches(account.passwordHash, password)) {
     return call.answer(WriteReply(LoginReply(kWrongPassword)));
   }
-  m_throttle.Forgive(account.id);
-  BeginSession(call, account.id);
+  BeginSession(call, account.id, true);
 }
 
-void LoginService::BeginSession(const Call& call, int account) {
+void LoginService::BeginSession(const Call& call, int account, bool afterPassword) {
   RetLogin reply = LoginReply(kLoggedIn);
   reply.UserId = account;
   reply.Token = Secrets::NewSessionToken(m_options.initialToken);
   reply.LogicSvrUrl = LogicUrl();
-  call.AnswerFrom(m_store, [this, reply, now = call.now](Records& records) {
-    m_sessions.Begin(records, reply.UserId, *reply.Token, now);
-    return WriteReply(reply);
-  });
+  call.AnswerFrom(m_store,
+                  [this, reply, afterPassword, source = call.source, now = call.now](Records& records) {
+                    if (afterPassword) GuessThrottle::Forgive(records, reply.UserId, source);
+                    m_sessions.Begin(records, reply.UserId, *reply.Token, now);
+                    return WriteReply(reply);
+                  });
 }
 
 void LoginService::FindOpenId(const Call& call, const std::string& openId) {

@@ -23,7 +23,8 @@ class LoginService {
   void AddAccount(const Call& call, const std::string& name, const std::string& passwordHash);
   void LogIn(const Call& call, const UserCmd::ReqLogin& request);
   void CheckPassword(const Call& call, const Account& account, const std::string& password);
-  void BeginSession(const Call& call, int account);
+  // Forgives the caller's guesses too, after a password.
+  void BeginSession(const Call& call, int account, bool afterPassword = false);
   void FindOpenId(const Call& call, const std::string& openId);
   template <class Request>
   void Bind(const Call& call);
@@ -38,7 +39,6 @@ class LoginService {
   const ServerOptions& m_options;
   Store& m_store;
   Sessions& m_sessions;
-  GuessThrottle m_throttle;
   WorkerPool m_pool;
 };
 

@@ -46,7 +46,11 @@ void AddCode(const std::string& database, const std::string& code, const Gift& g
 }
 
 void DeclareServe(CLI::App& command, ServerOptions& options) {
-  command.add_option("--db", options.database, "The SQLite file; made if it is missing")->required();
+  command
+      .add_option("--db", options.database,
+                  "The SQLite file, made if it is missing, or a postgresql:// URI of a database that servers "
+                  "may share")
+      ->required();
   command.add_option("--listen", options.listen, "HOST:PORT; port 0 picks a free one");
   command.add_option("--public-url", options.publicUrl,
                      "Where players reach this server, if not where it listens");
@@ -78,7 +82,7 @@ int Main(int argc, char** argv) {
 
   CLI::App& addCode =
       *program.add_subcommand("add-code", "Make a redeem code, whether or not the server runs");
-  addCode.add_option("--db", options.database, "The server's SQLite file")->required();
+  addCode.add_option("--db", options.database, "The server's SQLite file or postgresql:// URI")->required();
   addCode.add_option("code", code, "What the player types")->required();
   addCode.add_option("--diamonds", gift.diamonds)->check(CLI::Range(0, std::numeric_limits<int>::max()));
   addCode.add_option("--costume", gift.costumes, "A costume's id; may be repeated")->allow_extra_args(false);

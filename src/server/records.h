@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/messages/player_data.h"
-#include "server/sqlite.h"
+#include "server/database.h"
 
 namespace velmo::server {
 
@@ -33,12 +33,22 @@ struct RedeemCode {
   bool used = false;
 };
 
+// The guesses at an account's password that came from one place.
+struct Guesses {
+  int count = 0;
+  std::int64_t lastTurn = 0;  // Unix milliseconds
+};
+
 // All that the server remembers, and the only place that knows the tables. The Store lends it out for the
-// length of a transaction.
+// length of a transaction. On PostgreSQL, what is read of an account or a code stays locked until the
+// transaction ends, so that servers that share the database take their turns.
 class Records {
  public:
-  // Makes the tables that are missing.
-  explicit Records(Sqlite& sqlite);
+  // Makes the tables that are missing, once, before the first Records on the database. Fails if a later
+  // release has changed them.
+  static void MakeTables(Database& database);
+
+  explicit Records(Database& database) : m_database(database) {}
 
   std::optional<Account> AccountById(int id);
   // By its name, or by the open id that was bound to it; the two share one name space.
@@ -65,8 +75,18 @@ class Records {
   bool AddCode(const std::string& code, const Gift& gift);
   void UseCode(const std::string& code, int account);
 
+  // Nothing yet, if there have been none.
+  Guesses FindGuesses(int account, const std::string& source);
+  void SaveGuesses(int account, const std::string& source, const Guesses& guesses);
+  void ForgetGuesses(int account, const std::string& source);
+  // Those whose last turn came before `time`.
+  void ForgetGuessesBefore(int account, std::int64_t time);
+
  private:
-  Sqlite& m_sqlite;
+  // The statement for this kind of database.
+  const char* Pick(const char* sqlite, const char* postgres) const;
+
+  Database& m_database;
 };
 
 }  // namespace velmo::server

@@ -46,6 +46,7 @@ class Server::Parts {
     Call call{
         .frame = std::move(*frame),
         .now = m_options.clock(),
+        .source = std::string(request.client),
         .answer = [respond = std::move(respond)](std::string reply) { respond({.body = std::move(reply)}); }};
     std::from_chars(request.uploadNumber.begin(), request.uploadNumber.end(), call.uploadNumber);
     try {

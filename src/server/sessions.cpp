@@ -9,6 +9,8 @@ constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kIdleLimit = 30 * 24 * kHour;
 // How exactly the database knows when a player was last seen: a heartbeat is not worth a write.
 constexpr std::int64_t kSeenPrecision = kHour;
+// How long a check stands here, where a login that another server took would not be seen.
+constexpr std::int64_t kTrustChecked = 60;
 
 }  // namespace
 
@@ -27,7 +29,7 @@ std::optional<Account> Sessions::Check(Records& records, const Identity& sender,
     records.MarkSeen(account->id, now);
   }
   const std::scoped_lock lock(m_mutex);
-  m_checked[account->id] = {account->tokenHash, account->lastSeen};
+  m_checked[account->id] = {account->tokenHash, account->lastSeen, now};
   return account;
 }
 
@@ -35,8 +37,10 @@ bool Sessions::WasJustChecked(const Identity& sender, std::int64_t now) {
   const std::string tokenHash = Secrets::HashToken(sender.token);
   const std::scoped_lock lock(m_mutex);
   const auto found = m_checked.find(sender.uid);
-  return found != m_checked.end() && now - found->second.lastSeen < kSeenPrecision &&
-         Secrets::Same(found->second.tokenHash, tokenHash);
+  if (found == m_checked.end()) return false;
+  const Checked& checked = found->second;
+  return now - checked.checkedAt < kTrustChecked && now - checked.lastSeen < kSeenPrecision &&
+         Secrets::Same(checked.tokenHash, tokenHash);
 }
 
 }  // namespace velmo::server

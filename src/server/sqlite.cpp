@@ -6,8 +6,6 @@
 
 #include <cstring>
 
-#include "engine/base/error.h"
-
 namespace velmo::server {
 namespace {
 
@@ -30,38 +28,34 @@ void CreatePrivately(const std::string& file) {
   if (created >= 0) close(created);
 }
 
+void Bind(sqlite3_stmt* statement, int index, const Value& value) {
+  if (const auto* number = std::get_if<std::int64_t>(&value)) {
+    return Check(sqlite3_bind_int64(statement, index, *number), statement);
+  }
+  if (const auto* text = std::get_if<std::string_view>(&value)) {
+    return Check(
+        sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8),
+        statement);
+  }
+  const std::string_view bytes = std::get<Blob>(value).bytes;
+  Check(sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT), statement);
+}
+
+Rows::Cell CellOf(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+      return {};
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+      return sqlite3_column_int64(statement, column);
+    default: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+      return std::string(bytes ? bytes : "", sqlite3_column_bytes(statement, column));
+    }
+  }
+}
+
 }  // namespace
-
-Rows::Rows(sqlite3_stmt* statement) : m_statement(statement, sqlite3_reset) {}
-
-bool Rows::Next() {
-  const int result = sqlite3_step(m_statement.get());
-  if (result != SQLITE_ROW && result != SQLITE_DONE) Check(result, m_statement.get());
-  return result == SQLITE_ROW;
-}
-
-std::int64_t Rows::Number(int column) const { return sqlite3_column_int64(m_statement.get(), column); }
-
-std::string Rows::Bytes(int column) const {
-  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement.get(), column));
-  return bytes ? std::string(bytes, sqlite3_column_bytes(m_statement.get(), column)) : std::string();
-}
-
-void Rows::Bind(std::int64_t number) {
-  Check(sqlite3_bind_int64(m_statement.get(), ++m_bound, number), m_statement.get());
-}
-
-void Rows::Bind(std::string_view text) {
-  Check(sqlite3_bind_text64(m_statement.get(), ++m_bound, text.data(), text.size(), SQLITE_TRANSIENT,
-                            SQLITE_UTF8),
-        m_statement.get());
-}
-
-void Rows::Bind(Blob blob) {
-  Check(sqlite3_bind_blob64(m_statement.get(), ++m_bound, blob.bytes.data(), blob.bytes.size(),
-                            SQLITE_TRANSIENT),
-        m_statement.get());
-}
 
 Sqlite::Sqlite(const std::string& file) : m_connection(nullptr, sqlite3_close) {
   CreatePrivately(file);
@@ -79,6 +73,23 @@ void Sqlite::RunScript(const char* sql) {
 
 void Sqlite::AbandonTransaction() noexcept {
   sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+Rows Sqlite::Execute(const char* sql, std::span<const Value> values) {
+  sqlite3_stmt* statement = Prepared(sql);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> reset(statement, sqlite3_reset);
+  sqlite3_clear_bindings(statement);
+  for (std::size_t i = 0; i < values.size(); ++i) Bind(statement, static_cast<int>(i) + 1, values[i]);
+
+  Rows rows;
+  const int columns = sqlite3_column_count(statement);
+  for (int result; (result = sqlite3_step(statement)) != SQLITE_DONE;) {
+    if (result != SQLITE_ROW) Check(result, statement);
+    std::vector<Rows::Cell> row;
+    for (int column = 0; column < columns; ++column) row.push_back(CellOf(statement, column));
+    rows.Add(std::move(row));
+  }
+  return rows;
 }
 
 sqlite3_stmt* Sqlite::Prepared(const char* sql) {

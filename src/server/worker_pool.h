@@ -11,7 +11,8 @@ class WorkerPool {
   explicit WorkerPool(int threads);
   ~WorkerPool();
 
-  // From any thread. False, and nothing happens, if too much is waiting. The job must not throw.
+  // From any thread. False, and nothing happens, if too much is waiting: jobs that are due at once and those
+  // that wait for later are counted apart, so that the waiting hold up nobody. The job must not throw.
   [[nodiscard]] bool Post(double delaySeconds, std::function<void()> job);
 
  private:

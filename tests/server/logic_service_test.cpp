@@ -1,5 +1,9 @@
+#include <thread>
+
 #include "engine/base/log.h"
+#include "engine/base/steady_clock.h"
 #include "server/server_test.h"
+#include "support/eventually.h"
 
 namespace velmo::server {
 namespace {
@@ -19,7 +23,7 @@ struct Archives : ServerTest {
   }
 };
 
-TEST_F(Archives, TheDayTurnsOverAtADownloadAndNeverAtAnUpload) {
+TEST_P(Archives, TheDayTurnsOverAtADownloadAndNeverAtAnUpload) {
   const ProtocolClient ann = Player("ann");
   EXPECT_GT(ann.Ask(ReqRoleLogin{"ann"}).Data->Diamond, 0);
   const PlayerData played{
@@ -37,7 +41,7 @@ TEST_F(Archives, TheDayTurnsOverAtADownloadAndNeverAtAnUpload) {
             Serialize(PlayerData{.Diamond = 7, .UpTime = expected.UpTime}));
 }
 
-TEST_F(Archives, AnUploadThatWasOvertakenDoesNotLand) {
+TEST_P(Archives, AnUploadThatWasOvertakenDoesNotLand) {
   ProtocolClient ann = Player("ann");
   ann.uploadNumber = "2";
   ann.Ask(ReqUploadArchive{PlayerData{.Gold = 2}});
@@ -49,7 +53,7 @@ TEST_F(Archives, AnUploadThatWasOvertakenDoesNotLand) {
   EXPECT_EQ(ann.Ask(ReqUploadArchive{PlayerData{}}).State, 0) << "a new session counts from the start";
 }
 
-TEST_F(Archives, SignInsFollowTheTableOnceADay) {
+TEST_P(Archives, SignInsFollowTheTableOnceADay) {
   const ProtocolClient ann = Player("ann");
   ann.Ask(ReqUploadArchive{PlayerData{.Roles = {5}}});
   EXPECT_EQ(Race(std::vector(16, ann.identity), ReqSeavenDay{}), 1);
@@ -72,7 +76,7 @@ TEST_F(Archives, SignInsFollowTheTableOnceADay) {
   EXPECT_EQ(ann.Ask(ReqRoleLogin{"ann"}).SeavenDays.size(), 3);
 }
 
-TEST_F(Archives, ACodeIsRedeemedOnceAndNeverOverflowsTheBalance) {
+TEST_P(Archives, ACodeIsRedeemedOnceAndNeverOverflowsTheBalance) {
   Store(options.database).Run([](Records& records) {
     records.AddCode("RACE", {.diamonds = 1});
     records.AddCode("GIFT", {.diamonds = 50, .costumes = {3}, .coaches = {2}, .testRights = true});
@@ -92,7 +96,7 @@ TEST_F(Archives, ACodeIsRedeemedOnceAndNeverOverflowsTheBalance) {
   EXPECT_EQ(after.Authorize, 1);
 }
 
-TEST_F(Archives, BadInputGetsAnErrorAndChangesNothing) {
+TEST_P(Archives, BadInputGetsAnErrorAndChangesNothing) {
   const ProtocolClient ann = Player("ann");
   const std::string before = Serialize(*ann.Ask(ReqArchive{}).Data);
   const std::string upload = WriteRequest(ann.identity, ReqUploadArchive{PlayerData{}});
@@ -118,22 +122,89 @@ TEST_F(Archives, BadInputGetsAnErrorAndChangesNothing) {
   EXPECT_EQ(Serialize(*ann.Ask(ReqArchive{}).Data), before);
 }
 
-TEST_F(Archives, WorkThatFailsIsUndoneWithoutHarmToItsNeighbours) {
+TEST_P(Archives, WorkThatFailsIsUndoneWithoutHarmToItsNeighbours) {
   LogRecorder log;
   Store store(options.database);
-  std::vector<bool> outcomes;
-  for (const std::string code : {"before", "fails", "after"}) {
+  std::array<std::atomic<int>, 3> outcomes{};  // 1 for committed, 2 for not
+  const std::string codes[] = {"before", "fails", "after"};
+  for (const std::string& code : codes) {
     const auto work = [code](Records& records) {
       records.AddCode(code, {});
       if (code == "fails") Fail("on purpose");
     };
-    store.Submit(work, [&](bool committed) { outcomes.push_back(committed); });
+    store.Submit(work, [&, i = &code - codes](bool committed) { outcomes[i] = committed ? 1 : 2; });
   }
+  ASSERT_TRUE(
+      Eventually([&] { return std::ranges::none_of(outcomes, [](const auto& o) { return o == 0; }); }));
   store.Run([](Records& records) {
     EXPECT_TRUE(records.FindCode("before") && !records.FindCode("fails") && records.FindCode("after"));
   });
-  EXPECT_THAT(outcomes, ElementsAre(true, false, true));
+  EXPECT_EQ(std::vector<int>(outcomes.begin(), outcomes.end()), std::vector({1, 2, 1}));
   EXPECT_THAT(log.Take(LogLevel::Error), ElementsAre("on purpose"));
+}
+
+VELMO_ON_BOTH_STORES(Archives);
+
+// While the database is away, uploads are answered that the server cannot serve them, and change nothing;
+// once it is back, the server has reconnected by itself.
+TEST(PostgresStore, ADatabaseRestartedUnderLoadLosesNothingAcknowledged) {
+  const TemporaryFolder folder;
+  ReplaceFile(folder / "Sign.json", "[]");
+  std::optional<Server> server(std::in_place, ServerOptions{.database = SharedCluster().NewDatabase(),
+                                                            .signTable = folder / "Sign.json",
+                                                            .allowPlatformLogins = true,
+                                                            .threads = 2});
+  struct Uploader {
+    Identity identity;
+    std::atomic<int> acknowledged = 0;
+    std::atomic<int> unavailable = 0;
+    std::atomic<int> acknowledgedAfter = 0;  // the restart
+  };
+  std::array<Uploader, 4> uploaders;
+  std::atomic<bool> restarted = false;
+  std::atomic<bool> stop = false;
+  std::atomic<int> wrong = 0;
+  std::vector<std::jthread> threads;
+  for (Uploader& uploader : uploaders) {
+    ProtocolClient client(server->Url());
+    client.Enter(std::to_string(&uploader - uploaders.data()));
+    uploader.identity = client.identity;
+    threads.emplace_back([&, client = std::move(client)] {
+      const double end = SteadySeconds() + 30;
+      for (int gold = 1; !stop && SteadySeconds() < end; ++gold) {
+        client.Send(ReqUploadArchive{PlayerData{.Gold = gold}});
+        const ReplyFrame reply = ReadReplyFrame(client.Receive()).value();
+        if (reply.cmd == RetUploadArchive::kCmd && Deserialize<RetUploadArchive>(reply.body).State == 0) {
+          uploader.acknowledged = gold;
+          uploader.acknowledgedAfter += restarted;
+        } else if (reply.cmd == RetError::kCmd &&
+                   Deserialize<RetError>(reply.body).Code == MsgErrorCode::ErrorCode_Server) {
+          ++uploader.unavailable;
+          usleep(1000);
+        } else {
+          ++wrong;
+        }
+      }
+    });
+  }
+  ASSERT_TRUE(Eventually(
+      [&] { return std::ranges::all_of(uploaders, [](auto& u) { return u.acknowledged >= 10; }); }));
+  SharedCluster().Stop();
+  EXPECT_TRUE(
+      Eventually([&] { return std::ranges::all_of(uploaders, [](auto& u) { return u.unavailable > 0; }); }));
+  SharedCluster().Start();
+  restarted = true;
+  EXPECT_TRUE(Eventually([&] {
+    return std::ranges::all_of(uploaders, [](auto& u) { return u.acknowledgedAfter >= 10; });
+  })) << "the server has not reconnected";
+  stop = true;
+  threads.clear();
+  EXPECT_EQ(wrong, 0);
+  for (const Uploader& uploader : uploaders) {
+    ProtocolClient client(server->Url());
+    client.identity = uploader.identity;
+    EXPECT_EQ(client.Ask(ReqArchive{}).Data->Gold, uploader.acknowledged);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <future>
+#include <thread>
+
 #include "engine/base/steady_clock.h"
 #include "server/guess_throttle.h"
 #include "server/server_test.h"
@@ -11,7 +14,7 @@ using testing::Not;
 
 constexpr auto kNotLoggedIn = MsgErrorCode::ErrorCode_Account;
 
-TEST_F(Logins, RegistrationAndLoginSayWhatIsWrong) {
+TEST_P(Logins, RegistrationAndLoginSayWhatIsWrong) {
   ProtocolClient client = Connect();
   EXPECT_EQ(client.Register("short", "password"), 3);
   EXPECT_EQ(client.Register("robert", "short"), 2);
@@ -26,17 +29,16 @@ TEST_F(Logins, RegistrationAndLoginSayWhatIsWrong) {
   EXPECT_EQ(Connect(Identity{client.identity.uid, "a guess"}).Refusal(ReqNotice{}), kNotLoggedIn);
 }
 
-TEST_F(Logins, NoSecretIsStoredInTheClear) {
+TEST_P(Logins, NoSecretIsStoredInTheClear) {
   ProtocolClient client = Connect();
   client.Register("robert", "open sesame");
   client.LogIn("robert", "open sesame");
   server.reset();
-  EXPECT_THAT(ReadFile(options.database).value(),
-              AllOf(HasSubstr("$argon2id$v=19$m=19456,t=2"), Not(HasSubstr("open sesame")),
-                    Not(HasSubstr(client.identity.token))));
+  EXPECT_THAT(Everything(), AllOf(HasSubstr("$argon2id$v=19$m=19456,t=2"), Not(HasSubstr("open sesame")),
+                                  Not(HasSubstr(client.identity.token))));
 }
 
-TEST_F(Logins, ASessionOutlivesARestartButNotTheNextLoginOrAMonthOfSilence) {
+TEST_P(Logins, ASessionOutlivesARestartButNotTheNextLoginOrAMonthOfSilence) {
   const Identity first = Player("ann").identity;
   Restart();
   ProtocolClient stale = Connect(first);
@@ -57,7 +59,7 @@ TEST_F(Logins, ASessionOutlivesARestartButNotTheNextLoginOrAMonthOfSilence) {
   EXPECT_EQ(stale.LogIn("ann", ""), 0) << "a stale token must not bar the way back in";
 }
 
-TEST_F(Logins, AnOpenIdOpensAPasswordAccountOnlyOnceItsOwnerHasBoundIt) {
+TEST_P(Logins, AnOpenIdOpensAPasswordAccountOnlyOnceItsOwnerHasBoundIt) {
   ProtocolClient owner = Connect();
   owner.Register("robert", "password");
   owner.LogIn("robert", "password");
@@ -87,7 +89,7 @@ TEST_F(Logins, AnOpenIdOpensAPasswordAccountOnlyOnceItsOwnerHasBoundIt) {
   EXPECT_EQ(Connect().Register("newcomer", "807935", 2), 3);
 }
 
-TEST_F(Logins, WrongGuessesAreSlowedButTheOwnerStillGetsIn) {
+TEST_P(Logins, WrongGuessesAreSlowedButTheOwnerStillGetsIn) {
   ProtocolClient client = Connect();
   client.Register("robert", "password");
   const double start = SteadySeconds();
@@ -96,16 +98,48 @@ TEST_F(Logins, WrongGuessesAreSlowedButTheOwnerStillGetsIn) {
   EXPECT_GE(SteadySeconds() - start, 0.75);
 }
 
-TEST(GuessThrottle, GuessesMadeAtOnceQueueUpUntilTheQueueIsTooLong) {
-  GuessThrottle throttle;
-  for (const double wait : {0.0, 0.0, 0.0, 0.25, 0.75, 1.75, 3.75, 7.75})
-    EXPECT_EQ(throttle.Admit(1, 1000), wait);
-  EXPECT_EQ(throttle.Admit(1, 1000), std::nullopt);
-  EXPECT_EQ(throttle.Admit(2, 1000), 0);
-  EXPECT_EQ(throttle.Admit(1, 1010), 1.75);
-  throttle.Forgive(1);
-  EXPECT_EQ(throttle.Admit(1, 1010), 0);
+// Someone elsewhere who keeps the queue of guesses full, as fast as it lets him.
+TEST_P(Logins, TheOwnerGetsInAtOnceWhileSomeoneElseGuesses) {
+  Connect().Register("robert", "password");
+  const double start = SteadySeconds();
+  std::vector<std::future<std::vector<int>>> guessers;
+  for (int i = 0; i < 3; ++i) {
+    guessers.push_back(std::async(std::launch::async, [this] {
+      ProtocolClient guesser = Connect();
+      guesser.headers = "X-Real-IP: 203.0.113.9\r\n";
+      std::vector<int> states;
+      for (int guess = 0; guess < 2; ++guess) states.push_back(guesser.LogIn("robert", "guess guess"));
+      return states;
+    }));
+  }
+  usleep(100'000);
+  for (int login = 0; login < 3; ++login) {
+    const double asked = SteadySeconds();
+    EXPECT_EQ(Connect().LogIn("robert", "password"), 0);
+    EXPECT_LT(SteadySeconds() - asked, 1.0) << "login " << login;
+  }
+  for (auto& guesser : guessers) EXPECT_THAT(guesser.get(), testing::Each(6));
+  EXPECT_GE(SteadySeconds() - start, 1.75) << "the sixth guess waits 1.75 seconds";
 }
+
+TEST_P(Logins, GuessesFromOnePlaceQueueUpUntilTheQueueIsTooLong) {
+  Store store(options.database);
+  store.Run([](Records& records) {
+    for (const std::int64_t wait : {0, 0, 0, 250, 750, 1750, 3750, 7750})
+      EXPECT_EQ(GuessThrottle::Admit(records, 1, "a", 1'000'000), wait);
+    EXPECT_EQ(GuessThrottle::Admit(records, 1, "a", 1'000'000), std::nullopt);
+    EXPECT_EQ(GuessThrottle::Admit(records, 1, "b", 1'000'000), 0);
+    EXPECT_EQ(GuessThrottle::Admit(records, 2, "a", 1'000'000), 0);
+  });
+  store.Run([](Records& records) {
+    EXPECT_EQ(GuessThrottle::Admit(records, 1, "a", 1'010'000), 1750) << "counted in another transaction";
+    GuessThrottle::Forgive(records, 1, "a");
+    EXPECT_EQ(GuessThrottle::Admit(records, 1, "a", 1'010'000), 0);
+    EXPECT_EQ(GuessThrottle::Admit(records, 1, "b", 1'010'000 + 15 * 60'000 + 1), 0) << "forgotten in time";
+  });
+}
+
+VELMO_ON_BOTH_STORES(Logins);
 
 }  // namespace
 }  // namespace velmo::server

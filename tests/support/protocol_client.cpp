@@ -7,8 +7,8 @@ using namespace UserCmd;
 void ProtocolClient::Send(std::string_view path, std::string_view body) const {
   const std::string number =
       uploadNumber.empty() ? "" : fmt::format("{}: {}\r\n", Protocol::kUploadNumberHeader, uploadNumber);
-  m_socket.Send(fmt::format("POST {} HTTP/1.1\r\nHost: localhost\r\n{}Content-Length: {}\r\n\r\n{}", path,
-                            number, body.size(), body));
+  m_socket.Send(fmt::format("POST {} HTTP/1.1\r\nHost: localhost\r\n{}{}Content-Length: {}\r\n\r\n{}", path,
+                            number, headers, body.size(), body));
 }
 
 std::string ProtocolClient::Receive() const {

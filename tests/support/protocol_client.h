@@ -13,6 +13,7 @@ class ProtocolClient {
 
   Identity identity{.token = Protocol::kDefaultInitialToken};
   std::string uploadNumber;
+  std::string headers;  // more header lines, each ending in "\r\n"
 
   // The two halves of an HTTP post; the second gives the response's body.
   void Send(std::string_view path, std::string_view body) const;
