@@ -2,6 +2,7 @@
 
 #include "app/platform_plug.h"
 #include "app/read_streaming_assets.h"
+#include "app/upward_hooks.h"
 #include "character/scenery/scenery.h"
 #include "core/debuger.h"
 #include "core/player_utility.h"
@@ -20,6 +21,7 @@
 #include "online/net/net_mgr.h"
 #include "online/net/net_settings.h"
 #include "online/net/network_updater.h"
+#include "online/platform/analytics_mgr.h"
 #include "views/title/first_view.h"
 #include "views/view_manager.h"
 
@@ -64,6 +66,7 @@ void HookNetwork() {
     WindLabelManager::instance()->PlayText(GlobalDefine::LanguageStr(kServerUnavailableText));
   };
   hooks.OnConnectErrorMsg = [] { Log::Error("网络链接错误！！！"); };
+  hooks.OnSignIn = [] { AnalyticsMgr::Instance().OnSignIn(); };
 }
 
 // Before a page beyond the way in, there is no progress of this run to keep: the archive on the device is not
@@ -88,6 +91,7 @@ void GameManager::OnAwake() {
   };
   Debuger::IsShowLog() = Engine::Current().Settings().debugBuild;
   StartPlatform();
+  RequireFilledHooks();
 }
 
 void GameManager::OnStart() {

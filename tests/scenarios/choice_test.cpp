@@ -6,6 +6,7 @@
 #include "data/config/coach.h"
 #include "data/config/course.h"
 #include "data/config/texts.h"
+#include "engine/ui/label.h"
 #include "scenarios/scenario.h"
 
 namespace velmo {
@@ -240,6 +241,76 @@ TEST_F(Choice, ACoachBoughtForTheHomePageStandsThereAtOnceAndACostumeTriedOnStay
   EXPECT_EQ(Stored("Diamond"), 0);
   Tap("ReturnBtn");
   EXPECT_EQ(coach.characterName, ConfigDataCoach::Get(3).bodyData);
+}
+
+// The roster changes after its toggles were made: each time the page shows it again, a toggle it lacks is
+// made and answers a tap, and one it no longer needs is hidden.
+TEST_F(Choice, TheCoachListFollowsTheRosterAsItShrinksAndGrows) {
+  LaunchToHome();
+  const auto listed = [this] {
+    std::vector<std::string> names;
+    for (const auto& toggle : Widget("CoachUIScrollView/Content").Children()) {
+      if (toggle->name == "CoachToggle" && toggle->ActiveSelf())
+        names.push_back(toggle->Require("CoachNameLabel").Get<Label>()->Text());
+    }
+    return names;
+  };
+  const auto name = [](int id) { return ConfigDataCoach::Get(id).name; };
+  PlayerUtility::SetInt("XP", 1);  // no men
+  Tap("TrainBtn");
+  EXPECT_THAT(listed(), testing::ElementsAre(name(1), name(2), name(4), name(5)));
+  Tap("ReturnBtn");
+
+  PlayerUtility::SetInt("XP", 0);
+  Tap("TrainBtn");
+  EXPECT_THAT(listed(), testing::ElementsAre(name(1), name(2), name(3), name(4), name(5), name(6)));
+  ASSERT_TRUE(SwipeUntilShown("CoachUIScrollView", "CoachToggle#6"));
+  Tap("CoachToggle#6");  // made just now
+  EXPECT_EQ(CharacterManager::instance()->characterName, ConfigDataCoach::Get(6).bodyData);
+  Tap("ReturnBtn");
+
+  PlayerUtility::SetInt("XP", 1);
+  Tap("TrainBtn");
+  EXPECT_THAT(listed(), testing::ElementsAre(name(1), name(2), name(4), name(5)));
+}
+
+// The button takes the worn costume's outer layer off and puts it on, for as long as the coach wears a
+// costume that has one.
+TEST_F(Choice, TheOuterLayerButtonUndressesAndDressesTheWornCostumeAndRemembersIt) {
+  LaunchToHome();
+  Tap("TrainBtn");
+  CharacterManager& coach = *CharacterManager::instance();
+  const ConfigDataClothes& worn = ConfigDataClothes::Get(ConfigDataCoach::Get(1).defaultClothesId);
+  const std::string stateKey = fmt::format("Clothes{}State", worn.id);
+  EXPECT_EQ(Text("ControlStateLabel"), LanguageStr(79));
+  struct Step {
+    const std::string& file;
+    int state, label;
+  };
+  for (const Step& step : {Step{worn.clothNoDressData, 0, 80}, Step{worn.clothData, 1, 79}}) {
+    Tap("ClothesStatetBtn");
+    EXPECT_EQ(coach.ccg->clothesName, step.file);
+    EXPECT_EQ(Stored(stateKey), step.state);
+    EXPECT_EQ(Text("ControlStateLabel"), LanguageStr(step.label));
+  }
+
+  Tap("ClothesStatetBtn");
+  Tap("ReturnBtn");
+  Tap("TrainBtn");  // undressed, as left
+  EXPECT_EQ(coach.ccg->clothesName, worn.clothNoDressData);
+  EXPECT_EQ(Text("ControlStateLabel"), LanguageStr(80));
+
+  // A coach in a file that no costume names is left as he is.
+  coach.ccg->clothesName = "Unlisted_1";
+  Tap("ClothesStatetBtn");
+  EXPECT_EQ(coach.ccg->clothesName, "Unlisted_1");
+  EXPECT_EQ(Stored(stateKey), 0);
+
+  Tap("ReturnBtn");
+  PlayerUtility::SetInt(stateKey, 1);
+  ConfigDataClothes::Edit(worn.id).clothNoDressData.clear();
+  Tap("TrainBtn");
+  EXPECT_FALSE(Shown("ClothesStatetBtn"));
 }
 
 }  // namespace

@@ -21,10 +21,14 @@
 #include "engine/base/file.h"
 #include "engine/render/camera.h"
 #include "engine/render/properties.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/icon.h"
+#include "engine/ui/label.h"
 #include "engine/ui/probe.h"
 #include "online/net/net_mgr.h"
 #include "online/net/network_updater.h"
+#include "online/platform/analytics_mgr.h"
+#include "online/platform/umeng_analytics_control.h"
 #include "scenarios/scenario.h"
 #include "views/common/coach_choice.h"
 #include "views/common/game_entry.h"
@@ -403,6 +407,33 @@ TEST_F(Menus, EachDayTheServerGrantsOneSignInUpToSeven) {
   }
 }
 
+// The analytics plugin, which hears only the events.
+struct HeardEvents : JavaObject {
+  std::vector<std::string> events;
+
+  void Call(std::string_view method, const std::vector<JavaArg>& args) override {
+    if (method == UMengAnalyticsControl::Method_OnEvent) events.push_back(std::get<std::string>(args.at(0)));
+  }
+};
+
+TEST_F(Menus, ASignInThatTheServerGrantsIsReportedToAnalyticsAndARefusedOneIsNot) {
+  LaunchLoggedIn();
+  const auto plugin = std::make_shared<HeardEvents>();
+  dynamic_cast<UMengAnalyticsControl&>(*AnalyticsMgr::Instance().control).javaObject = plugin;
+  Tap("SignBtn");
+  Until("SignView", 2);
+  Tap("SignBar/SignBtn");
+  Wait(1);
+  Tap("ConfirmBtn");
+  EXPECT_THAT(plugin->events, testing::ElementsAre("OnSignIn"));
+
+  std::optional<int> again;
+  NetMgr::LogicHttp().HttpReqSeavenDay([&](const SignInInfo& info) { again = info.State; });
+  Until([&] { return again.has_value(); }, 5);
+  EXPECT_EQ(again, 1);  // one a day
+  EXPECT_THAT(plugin->events, testing::ElementsAre("OnSignIn"));
+}
+
 TEST_F(Menus, TheNextSignInOpensAtMidnight) {
   LaunchLoggedIn({"--now", std::to_string(LocalTime(1'717'243'200, 23, 58)), "--language", "en"});
   Tap("SignBtn");
@@ -538,6 +569,28 @@ TEST_F(Menus, TheRecordChartsADayOnAScaleOfSixAndItsButtonsSurviveARebinding) {
   Tap("NextMonthBtn");
   EXPECT_EQ(Text("DataLabel"), "2024-02");
   ExpectTidy();
+}
+
+TEST_F(Menus, TheRecordPageGivesTheChartsPlaceToItsLoadingLabelUntilTheMonthIsDrawn) {
+  LaunchLoggedIn({"--language", "en"});
+  SetInt(kRecordTypePrefKey, 1);
+  Tap("RecordBtn");
+  Until("RecordView", 2);
+  const Handle<SceneObject> page = CurrentPage();
+  std::vector<std::string> seen;
+  Toggle& count = RequireNamed<Toggle>(*page, "RecordToggle2");
+  count.onChange = [&](bool on) {
+    seen.push_back(fmt::format("{} {} {}", on ? "on" : "off", page->Require("DataLine").ActiveSelf(),
+                               page->Require("LoadingRecordLabel").ActiveSelf()));
+  };
+  Tap("ReturnBtn");
+  Tap("RecordBtn");
+  Until("RecordView", 2);
+  EXPECT_THAT(seen, testing::ElementsAre("off false true", "on true false"));
+  EXPECT_FALSE(RequireNamed<Toggle>(*page, "RecordToggle1").IsOn());
+  EXPECT_FALSE(RequireNamed<Toggle>(*page, "RecordToggle3").IsOn());
+  EXPECT_FALSE(Shown("LoadingRecordLabel"));
+  EXPECT_EQ(page->Require("LoadingRecordLabel").Get<Label>()->Text(), "Loading your record…");
 }
 
 TEST_F(Menus, TheAnimationTestPlaysWhatIsTypedAndRemembersIt) {

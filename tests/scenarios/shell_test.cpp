@@ -5,6 +5,7 @@
 #include "app/developer/show_fps.h"
 #include "app/developer/vr_test.h"
 #include "app/platform_plug.h"
+#include "app/upward_hooks.h"
 #include "character/effects/velmo_post_fx.h"
 #include "character/scenery/scenery.h"
 #include "core/notification.h"
@@ -18,6 +19,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui.h"
+#include "online/net/net_settings.h"
+#include "online/platform/platform_hooks.h"
 #include "scenarios/scenario.h"
 
 namespace velmo {
@@ -32,6 +35,19 @@ struct CopyWatcher : Component {
   int finished = 0;
   void OnFinish() { ++finished; }
 };
+
+TEST_F(ShellScenario, EveryHookThatTheFloorsCallUpwardIsFilledAndAnEmptyOneFailsByName) {
+  Launch();
+  EXPECT_THAT(UnfilledHooks(), testing::IsEmpty());
+
+  Service<NetHooks>().OnSignIn = {};
+  Service<PlatformHooks>().Toast = {};
+  EXPECT_THAT(UnfilledHooks(), ElementsAre("NetHooks.OnSignIn", "PlatformHooks.Toast"));
+  EXPECT_THAT([] { RequireFilledHooks(); },
+              testing::ThrowsMessage<std::logic_error>(HasSubstr("NetHooks.OnSignIn, PlatformHooks.Toast")));
+  EXPECT_THAT([] { Service<PlatformHooks>().Toast(120); },
+              testing::ThrowsMessage<std::logic_error>("PlatformHooks.Toast was never filled in"));
+}
 
 TEST_F(ShellScenario, OnAndroidOnlyASecondBackPressWithinASecondQuits) {
   Launch();

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui.h"
+#include "online/net/go_between.h"
 #include "scenarios/scenario.h"
 #include "server/server.h"
 #include "server/store.h"
@@ -233,6 +234,79 @@ TEST_F(WayIn, TheTitlePageAsksAgainUntilTheServerIsBack) {
   Serve({.listen = url.substr(url.find("//") + 2)});
   Until([this] { return Shown("AnyKeyBtn"); }, 30);
   Errors();
+}
+
+// The player is told of a request that comes to nothing, and the page answers the next tap.
+TEST_F(WayIn, ALoginThatTheServerNeverAnswersIsToldAndTheNextTapTriesAgain) {
+  const std::string url = Serve({});
+  ToLoginPage({"--server", url, "--channel", "account"});
+  Until("LoginView", 5);
+  Tap("tg_agree");
+  Type("UserNameInput", account);
+  Type("PassWordInput", password);
+  Tap("RegisterBtn");
+  AwaitToast(113);
+
+  server.reset();
+  Tap("LoginBtn");
+  AwaitToast(139);
+  EXPECT_EQ(Page(), "LoginView");
+  Serve({.listen = url.substr(url.find("//") + 2)});
+  Tap("LoginBtn");
+  Until("AiGraphView", 10);
+  EXPECT_THAT(Errors(), Contains("网络链接错误！！！"));
+}
+
+TEST_F(WayIn, EveryWayARegistrationOrALoginCanComeToNothingIsToldAndLeavesThePageReady) {
+  using UserCmd::Cmd;
+  GoBetween between;
+  between.Start(Serve({.publicUrl = between.Url()}));
+  UserCmd::RetLogin hostile{.UserId = 1, .LogicSvrUrl = between.Url()};
+  hostile.Token = std::string(70'000, 't');  // more than a request's two-byte length can carry
+  struct Case {
+    const char* what;
+    Cmd cmd;
+    std::optional<server::HttpResponse> answer;  // else held until the client gives up
+    const char* button;
+  };
+  const Case cases[] = {
+      {"a registration that fails", Cmd::PROTOCOL_ReqRegisterUser, server::HttpResponse{.status = 500},
+       "RegisterBtn"},
+      {"a login that fails", Cmd::PROTOCOL_ReqLogin, server::HttpResponse{.status = 500}, "LoginBtn"},
+      {"an unreadable reply", Cmd::PROTOCOL_ReqLogin, server::HttpResponse{.body = "not a frame"},
+       "LoginBtn"},
+      {"an empty reply", Cmd::PROTOCOL_ReqLogin, server::HttpResponse{.body = std::string(20, '\0')},
+       "LoginBtn"},
+      {"a token too long", Cmd::PROTOCOL_ReqLogin, server::HttpResponse{.body = WriteReply(hostile)},
+       "LoginBtn"},
+      {"a role login that fails", Cmd::PROTOCOL_ReqRoleLogin, server::HttpResponse{.status = 500},
+       "LoginBtn"},
+      {"the time-out", Cmd::PROTOCOL_ReqLogin, std::nullopt, "LoginBtn"},
+  };
+  ToLoginPage({"--server", between.Url(), "--channel", "account"});
+  Until("LoginView", 5);
+  Tap("tg_agree");
+  Type("UserNameInput", account);
+  Type("PassWordInput", password);
+  Tap("RegisterBtn");
+  AwaitToast(113);
+  for (const Case& c : cases) {
+    Until([this] { return !Shown("WindLabel"); }, 10);
+    if (c.answer) between.Answer(c.cmd, *c.answer);
+    if (!c.answer) between.Hold(c.cmd);
+    const int asked = between.Count(c.cmd);
+    Tap(c.button);
+    AwaitToast(139);
+    EXPECT_EQ(between.Count(c.cmd), asked + 1) << c.what;
+    EXPECT_EQ(Page(), "LoginView") << c.what;
+    between.Mend();
+  }
+  between.Release();
+  Errors();
+
+  Tap("LoginBtn");
+  Until("AiGraphView", 10);
+  Quit();  // while the go-between still stands
 }
 
 TEST_F(WayIn, RepairForgetsTheSavedLogin) {

@@ -485,18 +485,28 @@ TEST_F(Workout, PastMidnightTheNewDayCountsOnlyItsOwnTraining) {
   EXPECT_EQ(PlayerUtility::GetInt("TaskState2_" + morning), 0);
 }
 
-TEST_F(Workout, AWorkoutWithoutATargetTimeIsWholeOnceBegun) {
+TEST_F(Workout, AWorkoutWithoutATargetTimePaysItsAwardOnlyWhenItRunsToItsEnd) {
   LaunchToHome();
-  ConfigDataCoach::Edit(1).targetTime = 0;
+  ConfigDataCoach& coach = ConfigDataCoach::Edit(1);
+  coach.targetTime = 0;
+  coach.warmSportList = {};
+  coach.trainSportList = {8};
+  coach.relaxSportList = {};
+  const int gold = PlayerUtility::GetInt("Gold");
   StartCoachMode();
-  const ProgressBar& progress = RequireNamed<ProgressBar>(*CurrentPage(), "TrainProgressBar");
-  EXPECT_EQ(progress.Value(), 0);
-  Wait(2);
-  EXPECT_EQ(progress.Value(), 1);
+  WaitForCounting();
+  EXPECT_EQ(RequireNamed<ProgressBar>(*CurrentPage(), "TrainProgressBar").Value(), 0);
   Tap("ReturnBtn");
   Wait(0.5);
   Tap("ConfirmBtn");
-  EXPECT_EQ(Text("ResultGoldLabel"), std::to_string(ConfigDataCoach::Get(1).award));
+  EXPECT_EQ(Text("ResultGoldLabel"), "0");
+  EXPECT_EQ(PlayerUtility::GetInt("Gold"), gold);
+
+  Tap("HomeBtn");
+  StartCoachMode();
+  Until("ResultView", 300);
+  EXPECT_EQ(Text("ResultGoldLabel"), std::to_string(coach.award));
+  EXPECT_EQ(PlayerUtility::GetInt("Gold"), gold + coach.award);
 }
 
 // A table's target time is how long its workout runs, but for a few seconds at its start and end.

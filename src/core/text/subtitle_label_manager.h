@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/hook.h"
 #include "core/scene_singleton.h"
 #include "engine/scene/named.h"
 #include "engine/ui/layout/placement.h"
@@ -7,9 +8,10 @@
 namespace velmo {
 
 // Where subtitles come from: a service that the application fills in.
-struct SubtitleSource {
+struct SubtitleSource : HookSet {
   // Null when the line has none.
-  std::function<const std::string*(int voiceSet, const std::string& clipName, bool english)> find;
+  Hook<const std::string*(int voiceSet, const std::string& clipName, bool english)> find{
+      this, "SubtitleSource.find"};
 };
 
 // Shows what the coach says, if the player wants it, until a second after the line has ended.

@@ -23,8 +23,8 @@ void Workout::ParseWorkout(RowReader& reader) {
   });
 }
 
-float Workout::TrainedShare(int seconds) const {
-  if (targetTime <= 0) return seconds > 0 ? 1.0f : 0.0f;
+float Workout::TrainedShare(int seconds, bool ranToEnd) const {
+  if (targetTime <= 0) return ranToEnd ? 1.0f : 0.0f;
   return std::clamp(static_cast<float>(seconds) / static_cast<float>(targetTime), 0.0f, 1.0f);
 }
 

@@ -34,8 +34,8 @@ struct Workout {
     return {warmSportList, trainSportList, relaxSportList};
   }
   // How much of the workout that many seconds make, from 0 to 1, in single precision as the gold is reckoned.
-  // A workout without a target time is whole once it has begun.
-  float TrainedShare(int seconds) const;
+  // A workout without a target time has no share but the whole, once it has run to its end, or nothing.
+  float TrainedShare(int seconds, bool ranToEnd) const;
 
  protected:
   void ParseWorkout(RowReader& reader);

@@ -16,6 +16,8 @@ struct Identity {
 };
 
 struct RequestFrame {
+  static constexpr std::size_t kLongestToken = 0xFFFF;  // its length field has two bytes
+
   UserCmd::Cmd cmd{};
   Identity sender;
   std::string body;

@@ -39,9 +39,7 @@ void PlayerDataManager::SaveData(const std::optional<UserCmd::PlayerData>& archi
   Debuger::Log("解锁服装数量： {0}", archive->Coats.size());
 }
 
-void PlayerDataManager::SaveToSever() {
-  if (link.upload) link.upload(Archive::Collect(), OnUploaded);
-}
+void PlayerDataManager::SaveToSever() { link.upload(Archive::Collect(), OnUploaded); }
 
 void PlayerDataManager::SaveAuthorize(int level) {
   Debuger::Log("当前测试权限={0}", level);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/hook.h"
 #include "core/singleton.h"
 #include "data/messages/login_messages.h"
 #include "data/messages/player_data.h"
@@ -10,10 +11,10 @@
 
 namespace velmo {
 
-// What the player's state needs of the network.
-struct PlayerLink {
+// What the player's state needs of the network, which fills it in.
+struct PlayerLink : HookSet {
   // `done` gets the state that the server answered with.
-  std::function<void(UserCmd::PlayerData, std::function<void(int state)> done)> upload;
+  Hook<void(UserCmd::PlayerData, std::function<void(int state)> done)> upload{this, "PlayerLink.upload"};
   std::string groupFileUrl;
   Handle<Component> downloader;  // runs the download's routine
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "core/hook.h"
 #include "data/messages/protocol.h"
 
 namespace velmo {
@@ -16,19 +16,17 @@ struct NetSettings {
   int spId = 1;  // the distribution channel that every notice, version, login and registration names
 };
 
-// A service too: what the connections need shown or told.
-struct NetHooks {
-  using Hook = std::function<void()>;
-
+// A service too: what the connections need shown or told. The application fills every hook.
+struct NetHooks : HookSet {
   // Around each request during which the player must not touch the page.
-  Hook OnHttpMsgLoadStart = [] {};
-  Hook OnHttpMsgLoadOver = [] {};
+  Hook<void()> OnHttpMsgLoadStart{this, "NetHooks.OnHttpMsgLoadStart"};
+  Hook<void()> OnHttpMsgLoadOver{this, "NetHooks.OnHttpMsgLoadOver"};
   // A server says that it cannot serve.
-  Hook UserUnusualByServer = [] {};
+  Hook<void()> UserUnusualByServer{this, "NetHooks.UserUnusualByServer"};
   // No server was reached.
-  Hook OnConnectErrorMsg = [] {};
+  Hook<void()> OnConnectErrorMsg{this, "NetHooks.OnConnectErrorMsg"};
   // The day's sign-in has been granted.
-  Hook OnSignIn = [] {};
+  Hook<void()> OnSignIn{this, "NetHooks.OnSignIn"};
 };
 
 }  // namespace velmo

@@ -35,7 +35,10 @@ void NetworkUpdater::OnAwake() {
   Token = settings.initialToken;
   NetSurveyUtil::SetKey(Token);
   const std::string& fileHost = settings.fileHost.empty() ? settings.loginServer : settings.fileHost;
-  PlayerDataManager::Instance().link = {Upload, fileHost + Protocol::kGroupFilePath, this};
+  PlayerLink& link = PlayerDataManager::Instance().link;
+  link.upload = Upload;
+  link.groupFileUrl = fileHost + Protocol::kGroupFilePath;
+  link.downloader = this;
 }
 
 void NetworkUpdater::OnUpdate() {
@@ -66,7 +69,7 @@ void NetworkUpdater::HttpReqVersionInfo(std::function<void()> completed) {
 }
 
 void NetworkUpdater::HttpReqRegisterUser(std::string userId, std::string password, std::string phone,
-                                         int loginType, StateCallback callback) {
+                                         int loginType, StateCallback callback, Action onFailure) {
   EndSession();
   ReqRegisterUser request{.Uid = std::move(userId),
                           .Pwd = std::move(password),
@@ -75,12 +78,14 @@ void NetworkUpdater::HttpReqRegisterUser(std::string userId, std::string passwor
                           .Version = Protocol::kClientVersion,
                           .PhoneNum = std::move(phone),
                           .Type = loginType};
-  LoginConnection().Ask(std::move(request),
-                        [callback](const RetRegisterUser& reply) { callback(reply.State); });
+  LoginConnection().Ask(
+      std::move(request), [callback](const RetRegisterUser& reply) { callback(reply.State); },
+      std::move(onFailure));
 }
 
 void NetworkUpdater::HttpReqLoginVerify(std::string userId, std::string token, std::string nickName,
-                                        std::string phone, int loginType, StateCallback callback) {
+                                        std::string phone, int loginType, StateCallback callback,
+                                        Action onFailure) {
   EndSession();
   ReqLogin request{.Uid = std::move(userId),
                    .Cdk = std::move(token),
@@ -92,37 +97,49 @@ void NetworkUpdater::HttpReqLoginVerify(std::string userId, std::string token, s
                    .Sex = 1,
                    .PhoneNum = std::move(phone),
                    .LoginType = loginType};
-  LoginConnection().Ask(std::move(request),
-                        [this, callback](const RetLogin& reply) { OnMsgLoginVerify(reply, callback); });
+  LoginConnection().Ask(
+      std::move(request),
+      [this, callback, onFailure](const RetLogin& reply) { OnMsgLoginVerify(reply, callback, onFailure); },
+      onFailure);
 }
 
-void NetworkUpdater::OnMsgLoginVerify(const RetLogin& reply, const StateCallback& callback) {
+void NetworkUpdater::OnMsgLoginVerify(const RetLogin& reply, const StateCallback& callback,
+                                      const Action& onFailure) {
   Debuger::LogWarning("OnMsgLoginVerify，State:{0}", reply.State);
   TakeVersion(reply.Version, reply.Url);
   PlayerDataManager::Instance().OnRetLogin(reply);
   if (IsNeedUpgradeNewVersion) return;
   Debuger::Log("登录返回错误码：{0}", reply.State);
   if (reply.State != 0) return callback(reply.State);
+  if (reply.Token.value_or("").size() > RequestFrame::kLongestToken) {
+    Log::Error("A login reply's token of {} bytes is more than a request can carry", reply.Token->size());
+    if (onFailure) onFailure();
+    return;
+  }
 
   UId = reply.UserId;
   Token = reply.Token.value_or("");
   LogicServer = reply.LogicSvrUrl.value_or("");
   NetSurveyUtil::SetKey(Token);
-  LoginConnection().HttpSend({ReqServerList{}, [callback](const RetServerList*) { callback(0); }});
+  LoginConnection().HttpSendNoCache({ReqServerList{}, [callback](const RetServerList*) { callback(0); }},
+                                    onFailure);
 }
 
-void NetworkUpdater::HttpReqEnterServer(const ReqRoleLogin& role, InfoCallback callback) {
+void NetworkUpdater::HttpReqEnterServer(const ReqRoleLogin& role, InfoCallback callback, Action onFailure) {
   NetLogicHttp& logic = NetMgr::LogicHttp();
   logic.identity = {UId, Token};
   logic.URL = LogicServer;
-  logic.HttpReqEnterServer(role, std::move(callback));
+  logic.HttpReqEnterServer(role, std::move(callback), std::move(onFailure));
 }
 
-void NetworkUpdater::HttpReqHasUUID(std::string openId, InfoCallback callback) {
-  LoginConnection().Ask(ReqHasUUID{std::move(openId)}, [callback](const RetHasUUID& reply) {
-    Debuger::LogError("OpenID是否存在[0=存在 1=不存在]：state={0}", reply.State);
-    callback({reply.State});
-  });
+void NetworkUpdater::HttpReqHasUUID(std::string openId, InfoCallback callback, Action onFailure) {
+  LoginConnection().Ask(
+      ReqHasUUID{std::move(openId)},
+      [callback](const RetHasUUID& reply) {
+        Debuger::LogError("OpenID是否存在[0=存在 1=不存在]：state={0}", reply.State);
+        callback({reply.State});
+      },
+      std::move(onFailure));
 }
 
 void NetworkUpdater::HttpReqHasTaptapUUID(std::string userId, std::string openId, InfoCallback callback) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
+
+#include "core/hook.h"
 
 namespace velmo {
 
@@ -21,23 +22,23 @@ struct PlatformDialog {
 };
 
 // A service: what the login controls, the anti-addiction rules and the advert stand-in need of the pages. The
-// application fills it before the fronts are made; until then each does nothing.
-struct PlatformHooks {
+// application fills every hook before the fronts are made.
+struct PlatformHooks : HookSet {
   // In the place of the current page.
-  std::function<void(ChannelPage)> ShowLoginPage = [](ChannelPage) {};
+  Hook<void(ChannelPage)> ShowLoginPage{this, "PlatformHooks.ShowLoginPage"};
   // The player is in: the home page, or the graphics benchmark until it has run.
-  std::function<void()> EnterGame = [] {};
+  Hook<void()> EnterGame{this, "PlatformHooks.EnterGame"};
   // Shows the dialog "update or quit" if the server demands a newer game, and says whether it did.
-  std::function<bool()> OnCheckUpgradeVersion = [] { return false; };
+  Hook<bool()> OnCheckUpgradeVersion{this, "PlatformHooks.OnCheckUpgradeVersion"};
   // Toasts: why the login server said no, why a registration failed, and that the role login failed.
-  std::function<void(int state)> ShowLoginErrorCode = [](int) {};
-  std::function<void(int state)> OnRegisterErrorCode = [](int) {};
-  std::function<void()> LoginFail = [] {};
+  Hook<void(int state)> ShowLoginErrorCode{this, "PlatformHooks.ShowLoginErrorCode"};
+  Hook<void(int state)> OnRegisterErrorCode{this, "PlatformHooks.OnRegisterErrorCode"};
+  Hook<void()> LoginFail{this, "PlatformHooks.LoginFail"};
   // A row of the label-string table, in the toast.
-  std::function<void(int labelId)> Toast = [](int) {};
+  Hook<void(int labelId)> Toast{this, "PlatformHooks.Toast"};
   // The title page or a login page is showing.
-  std::function<bool()> IsOnLoginPage = [] { return false; };
-  std::function<void(const PlatformDialog&)> ShowDialog = [](const PlatformDialog&) {};
+  Hook<bool()> IsOnLoginPage{this, "PlatformHooks.IsOnLoginPage"};
+  Hook<void(const PlatformDialog&)> ShowDialog{this, "PlatformHooks.ShowDialog"};
 };
 
 }  // namespace velmo

@@ -28,6 +28,13 @@ void ASdkControl::SaveLoginInfo(const LoginInfo& info) { SavedLogin::Save(info);
 
 void ASdkControl::ClearLoginInfo() { SavedLogin::Clear(); }
 
+std::function<void()> ASdkControl::NoAnswer(ResultCallback callback) {
+  return [callback = std::move(callback)] {
+    Hooks().Toast(kNoAnswerText);
+    Tell(callback, kNoAnswer);
+  };
+}
+
 void ASdkControl::OnLoginSucceed(const LoginInfo& /*info*/) { Hooks().EnterGame(); }
 
 void ASdkControl::OnLoginFail(const LoginInfo& /*info*/) { Hooks().LoginFail(); }
@@ -46,25 +53,26 @@ void ASdkControl::OnLoginToServer(const LoginInfo& info, ResultCallback uiEvent)
   NetworkUpdater& net = *NetworkUpdater::instance();
   net.RoleData = UserCmd::ReqRoleLogin{info.OpenId, info.LoginType};
   Debuger::Log("[登录] 发送消息请求登录, OpenID={0}, LoginType={1}", info.OpenId, info.LoginType);
-  net.HttpReqLoginVerify(info.OpenId, info.Token, info.NickName, info.Phone, info.LoginType,
-                         [this, info, uiEvent = std::move(uiEvent)](int state) {
-                           if (Hooks().OnCheckUpgradeVersion()) return;
-                           if (state == 0) return OnEnterGameServer(info, uiEvent);
-                           if (state == kNoSuchId) {
-                             ClearLoginInfo();
-                             return TryLoginAgain(info.LoginType, state, uiEvent);
-                           }
-                           Hooks().ShowLoginErrorCode(state);
-                           Tell(uiEvent, state);
-                         });
+  net.HttpReqLoginVerify(
+      info.OpenId, info.Token, info.NickName, info.Phone, info.LoginType,
+      [this, info, uiEvent](int state) {
+        if (Hooks().OnCheckUpgradeVersion()) return;
+        if (state == 0) return OnEnterGameServer(info, uiEvent);
+        if (state == kNoSuchId) {
+          ClearLoginInfo();
+          return TryLoginAgain(info.LoginType, state, uiEvent);
+        }
+        Hooks().ShowLoginErrorCode(state);
+        Tell(uiEvent, state);
+      },
+      NoAnswer(uiEvent));
 }
 
 // The page hears of success before the credentials are saved and the page entry runs.
 void ASdkControl::OnEnterGameServer(const LoginInfo& info, ResultCallback uiEvent) {
   Debuger::Log("登录用户服务器成功 ");
   NetworkUpdater& net = *NetworkUpdater::instance();
-  net.HttpReqEnterServer(net.RoleData.value(), [this, info,
-                                                uiEvent = std::move(uiEvent)](const HttpInfo& result) {
+  const auto onReply = [this, info, uiEvent](const HttpInfo& result) {
     if (result.State != 0) {
       Tell(uiEvent, result.State);
       return OnLoginFail(info);
@@ -76,15 +84,18 @@ void ASdkControl::OnEnterGameServer(const LoginInfo& info, ResultCallback uiEven
     Tell(uiEvent, kInTheGame);
     SaveLoginInfo(info);
     OnLoginSucceed(info);
-  });
+  };
+  net.HttpReqEnterServer(net.RoleData.value(), onReply, NoAnswer(uiEvent));
 }
 
 void ASdkControl::OnRegister(const LoginInfo& info, ResultCallback callback) {
-  NetworkUpdater::instance()->HttpReqRegisterUser(info.OpenId, info.Token, info.Phone, info.LoginType,
-                                                  [this, info, callback = std::move(callback)](int state) {
-                                                    if (state == 0) return OnRegisterSucceed(info, callback);
-                                                    OnRegisterFail(state, info, callback);
-                                                  });
+  NetworkUpdater::instance()->HttpReqRegisterUser(
+      info.OpenId, info.Token, info.Phone, info.LoginType,
+      [this, info, callback](int state) {
+        if (state == 0) return OnRegisterSucceed(info, callback);
+        OnRegisterFail(state, info, callback);
+      },
+      NoAnswer(callback));
 }
 
 }  // namespace velmo

@@ -11,11 +11,15 @@ namespace velmo {
 // registration of platform users, and the default reactions to success and failure.
 //
 // A login's `ResultCallback` is the page's. It gets at most one result: 1 (no open id, or a failed platform
-// login), 2 (no password), a nonzero login-server or role-login state, or 200 (in the game). Some roads end
-// without one: a request that times out, a platform login that never answers.
+// login), 2 (no password), a nonzero login-server or role-login state, `kNoAnswer` (a request that came to
+// nothing, which the player is told of), or 200 (in the game). A platform login that never answers ends
+// without one.
 class ASdkControl {
  public:
   using ResultCallback = std::function<void(int code)>;
+
+  static constexpr int kNoAnswer = -1;
+  static constexpr int kNoAnswerText = 139;  // of the label-string table
 
   virtual ~ASdkControl() = default;
 
@@ -55,6 +59,8 @@ class ASdkControl {
   static void Tell(const ResultCallback& callback, int code) {
     if (callback) callback(code);
   }
+  // What a request that came to nothing does: the player is told, and the page gets `kNoAnswer`.
+  static std::function<void()> NoAnswer(ResultCallback callback);
 };
 
 }  // namespace velmo

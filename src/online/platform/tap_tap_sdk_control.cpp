@@ -70,7 +70,7 @@ void TapTapSdkControl::PlatformLogin(ResultCallback callback) {
   TaptapMgr::Instance().OnLogin(
       [this, callback](const std::string& openId) {
         Log::Info("[登录] taptap 尝试登录, openID={}", openId);
-        NetworkUpdater::instance()->HttpReqHasUUID(openId, [this, openId, callback](const HttpInfo& result) {
+        const auto onReply = [this, openId, callback](const HttpInfo& result) {
           if (result.State == 0) {
             Log::Info("[登录] taptap 帐号存在, 直接登录, openID={}", openId);
             return OnLoginToServer(LoginInfo::Create(kTapTap, openId, "", "", kPlaceholderPhone), callback);
@@ -79,7 +79,8 @@ void TapTapSdkControl::PlatformLogin(ResultCallback callback) {
           OnRegister(LoginInfo::Create(kTapTap, openId, Service<PlatformSettings>().sdkUserPassword, openId,
                                        kPlaceholderPhone),
                      callback);
-        });
+        };
+        NetworkUpdater::instance()->HttpReqHasUUID(openId, onReply, NoAnswer(callback));
       },
       [callback] {
         Log::Error("SDK获取数据失败!!!!");

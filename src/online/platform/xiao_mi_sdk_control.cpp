@@ -90,14 +90,17 @@ void XiaoMiSdkControl::OnAndroidDispatch(const std::string& msg) {
 }
 
 void XiaoMiSdkControl::OnPluginLogin(const std::string& uid) {
-  NetworkUpdater::instance()->HttpReqHasUUID(uid, [this, uid](const HttpInfo& result) {
-    if (result.State == 0) {
-      return OnLoginToServer(LoginInfo::Create(kXiaoMi, uid, "", "", kPlaceholderPhone), onloginCall);
-    }
-    OnRegister(
-        LoginInfo::Create(kXiaoMi, uid, Service<PlatformSettings>().sdkUserPassword, uid, kPlaceholderPhone),
-        onloginCall);
-  });
+  NetworkUpdater::instance()->HttpReqHasUUID(
+      uid,
+      [this, uid](const HttpInfo& result) {
+        if (result.State == 0) {
+          return OnLoginToServer(LoginInfo::Create(kXiaoMi, uid, "", "", kPlaceholderPhone), onloginCall);
+        }
+        OnRegister(LoginInfo::Create(kXiaoMi, uid, Service<PlatformSettings>().sdkUserPassword, uid,
+                                     kPlaceholderPhone),
+                   onloginCall);
+      },
+      NoAnswer(onloginCall));
 }
 
 void XiaoMiSdkControl::OnRegisterSucceed(const LoginInfo& info, ResultCallback callback) {
@@ -115,13 +118,15 @@ void XiaoMiSdkControl::OnRegisterFail(int code, const LoginInfo& info, ResultCal
 void XiaoMiSdkControl::OnLoginToServer(const LoginInfo& info, ResultCallback uiEvent) {
   NetworkUpdater& net = *NetworkUpdater::instance();
   net.RoleData = UserCmd::ReqRoleLogin{info.OpenId, kAccount};
-  net.HttpReqLoginVerify(info.OpenId, info.Token, info.NickName, info.Phone, kAccount,
-                         [this, info, uiEvent = std::move(uiEvent)](int state) {
-                           if (Hooks().OnCheckUpgradeVersion()) return;
-                           if (state == 0) return OnEnterGameServer(info, uiEvent);
-                           Hooks().ShowLoginErrorCode(state);
-                           Tell(uiEvent, state);
-                         });
+  net.HttpReqLoginVerify(
+      info.OpenId, info.Token, info.NickName, info.Phone, kAccount,
+      [this, info, uiEvent](int state) {
+        if (Hooks().OnCheckUpgradeVersion()) return;
+        if (state == 0) return OnEnterGameServer(info, uiEvent);
+        Hooks().ShowLoginErrorCode(state);
+        Tell(uiEvent, state);
+      },
+      NoAnswer(uiEvent));
 }
 
 }  // namespace velmo

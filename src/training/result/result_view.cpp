@@ -50,7 +50,9 @@ void ResultView::BeginShowView(const ViewArgs& args) {
   TimeLabel->SetText(LorvanUtility::IntToTimeStr(seconds));
   EnergyLabel->SetText(LanguageStr(34));
 
-  const auto gold = static_cast<int>(workout->TrainedShare(seconds) * static_cast<float>(workout->award));
+  const bool ranToEnd = args.size() > 2 && args[2] != 0;
+  const auto gold =
+      static_cast<int>(workout->TrainedShare(seconds, ranToEnd) * static_cast<float>(workout->award));
   ResultGoldLabel->SetText(std::to_string(gold));
   ViewCommonElement::CastGold(-gold);
 

@@ -8,8 +8,8 @@ namespace velmo {
 class Label;
 
 // The end of a workout, reached at its last exercise or by leaving it: counts the finish, shows the time
-// trained and pays gold for it, up to the workout's award. Opened with [course mode, course id]; in coach
-// mode the id is not read.
+// trained and pays gold for it, up to the workout's award. Opened with [course mode, course id, ran to its
+// end]; in coach mode the id is not read, and leaving a workout opens it without the third.
 class ResultView : public ViewBase {
   void BeginShowView(const ViewArgs& args) override;
   void BindUIEventListeners() override;

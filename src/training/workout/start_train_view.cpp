@@ -194,7 +194,7 @@ Routine StartTrainView::PlaySport(int index, int stage) {
   if (index < 0 || index >= std::ssize(sports)) {
     if (stage == kRelaxation) {
       PlayCv(Cv("FinishTrain"));
-      ShowView(ViewType::ResultView, {isNewCourseMode, courseId});
+      ShowView(ViewType::ResultView, {isNewCourseMode, courseId, true});
       co_return;
     }
     StartSport(0, stage + 1);
@@ -416,7 +416,7 @@ Routine StartTrainView::RecordTrainTiming() {
     }
     const int dayTotal = dayStart + thisTrainTime - startClock;
     PlayerUtility::SetInt(kKeyDataTrainTime(day), dayTotal);
-    TrainProgressBar->SetValue(CurrentWorkout().TrainedShare(thisTrainTime));
+    TrainProgressBar->SetValue(CurrentWorkout().TrainedShare(thisTrainTime, false));
     ProgressTasks(ConfigDataTask::kTrainMinutes, dayTotal / 60, coachId);
     co_await Seconds(1);
   }

@@ -67,8 +67,9 @@ void LoginView::OnRegisterBtn() {
   // Without a login state, so that a registration that fails never leads to a quick login.
   SavedLogin::SetUserName(name);
   SavedLogin::SetPassWord(password);
-  NetworkUpdater::instance()->HttpReqRegisterUser(
-      name, password, kPlaceholderPhone, static_cast<int>(LoginType::AccountPassword), OnRegisterReply);
+  NetworkUpdater::instance()->HttpReqRegisterUser(name, password, kPlaceholderPhone,
+                                                  static_cast<int>(LoginType::AccountPassword),
+                                                  OnRegisterReply, [] { Toast(ASdkControl::kNoAnswerText); });
 }
 
 void LoginView::OnLoginBtn() {

@@ -74,9 +74,17 @@ void RecordView::OnCreate() {
   m_points = Copies(Object().Require("Point"), kDays);
 }
 
+// The month waits for the day key; until it is drawn, the chart gives way to the loading label.
 void RecordView::BeginShowView(const ViewArgs& args) {
   MenuPage::BeginShowView(args);
+  ShowLoading(true);
+  for (const Chart& chart : kCharts) RequireNamed<Toggle>(Object(), chart.toggle).SetOn(false);
   RecordInitData();
+}
+
+void RecordView::ShowLoading(bool loading) {
+  Object().Require("DataLine").SetActive(!loading);
+  Object().Require("LoadingRecordLabel").SetActive(loading);
 }
 
 void RecordView::BindUIEventListeners() {
@@ -97,7 +105,10 @@ void RecordView::GetTime() {
       StartRoutine(ViewCommonElement::GetTime([this] { RecordInitData(); }, [this] { GetTime(); }));
 }
 
-void RecordView::RecordInitData() { ShowMonth(ThisMonth()); }
+void RecordView::RecordInitData() {
+  ShowLoading(false);
+  ShowMonth(ThisMonth());
+}
 
 void RecordView::ShowMonth(int month) {
   m_month = month;

@@ -17,6 +17,7 @@ class RecordView : public MenuPage {
   void BeginShowView(const ViewArgs& args) override;
   void BindUIEventListeners() override;
 
+  void ShowLoading(bool loading);
   void RecordInitData();
   void ShowMonth(int month);
   void ShowRecordData();

@@ -24,9 +24,12 @@ class ClientTest : public EngineTest {
     between.Start(server.Url());
     ConfigManager::instance().Init();
     Service<NetSettings>().loginServer = between.Url();
-    Service<NetHooks>() = {.OnHttpMsgLoadStart = [this] { ++masks; },
-                           .OnHttpMsgLoadOver = [this] { --masks; },
-                           .UserUnusualByServer = [this] { ++serverComplaints; }};
+    NetHooks& hooks = Service<NetHooks>();
+    hooks.OnHttpMsgLoadStart = [this] { ++masks; };
+    hooks.OnHttpMsgLoadOver = [this] { --masks; };
+    hooks.UserUnusualByServer = [this] { ++serverComplaints; };
+    hooks.OnConnectErrorMsg = [this] { ++unreached; };
+    hooks.OnSignIn = [this] { ++signIns; };
     net = SceneObject::Create("Game").Add<NetworkUpdater>();
     // The server here answers in milliseconds, but a loaded machine can make that seconds: the clock stands
     // still for it all the same. A request held back lets the clock run with `RunUntilHeld`.
@@ -96,6 +99,8 @@ class ClientTest : public EngineTest {
   Handle<NetworkUpdater> net;
   int masks = 0;
   int serverComplaints = 0;
+  int unreached = 0;  // requests that found no server
+  int signIns = 0;
 };
 
 }  // namespace velmo

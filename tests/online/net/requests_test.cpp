@@ -54,6 +54,7 @@ TEST_F(Requests, TheWholeRoadFromTheNoticeToASignIn) {
   EXPECT_EQ(GetInt("Diamond"), welcome + 5 + signIn.addDiamond);
   EXPECT_EQ(SignModel::Instance().SignCount(), 1);
   EXPECT_EQ(SignIn()->State, 1);
+  EXPECT_EQ(signIns, 1);  // the refused one is no sign-in
 
   EXPECT_EQ(masks, 0);
   EXPECT_THAT(log.Take(LogLevel::Info), Each(Not(AnyOf(HasSubstr("sesame"), HasSubstr(net->Token)))));

@@ -102,6 +102,7 @@ class PlatformTest : public ClientTest {
                                                         : "XiaoMi"});
     };
     hooks.EnterGame = [this] { pages.Note("EnterGame"); };
+    hooks.OnCheckUpgradeVersion = [] { return false; };
     hooks.ShowLoginErrorCode = [this](int state) { pages.Note("LoginError", {std::to_string(state)}); };
     hooks.OnRegisterErrorCode = [this](int state) { pages.Note("RegisterError", {std::to_string(state)}); };
     hooks.LoginFail = [this] { pages.Note("LoginFail"); };
