@@ -32,7 +32,7 @@ Job VoiceJob(const VoiceSet& set, const VoiceRuntime& runtime) {
             Speaker speaker(runtime, set.speaker);
             for (const VoiceLine& line : ReadVoiceLines(bench, set)) {
               bench.WriteResource(fmt::format("Sounds/CoachRole{}/{}.ogg", set.id, line.name),
-                                  Speak(line, set, speaker).Encode());
+                                  EncodeSpeech(Speak(line, set, speaker)));
             }
           }};
 }

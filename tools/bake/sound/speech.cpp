@@ -2,8 +2,10 @@
 
 #include <samplerate.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/base/error.h"
 
 namespace velmo::bake {
@@ -17,6 +19,9 @@ constexpr float kMostHurry = 1.35f;
 // Below the first formant of any vowel, but above most of the pitch: a voice over music stays clear, and the
 // lip sync finds the vowel in the spectrum's first peak rather than the pitch.
 constexpr float kLowestHertz = 250;
+// What the encoder may add to the peak of a line. It codes a hissed "s" as noise of the same power, whose
+// peaks can stand 5 dB higher than the voice's own.
+constexpr float kMostEncodedPeak = 0.75f;
 
 // Played faster by `factor` at the same rate: pitch and formants rise together, as in a smaller person.
 void Quicken(Sound& sound, double factor) {
@@ -33,6 +38,17 @@ void Quicken(Sound& sound, double factor) {
 }
 
 }  // namespace
+
+std::string EncodeSpeech(Sound sound) {
+  for (int round = 0;; ++round) {
+    std::string encoded = sound.Encode();
+    const auto clip = AudioClip::Decode({.path = "speech", .extension = ".ogg", .bytes = encoded});
+    float peak = 0;
+    for (const float sample : clip->Samples()) peak = std::max(peak, std::abs(sample));
+    if (peak <= kMostEncodedPeak || round == 3) return encoded;
+    for (float& sample : sound.samples) sample *= 0.98f * kMostEncodedPeak / peak;
+  }
+}
 
 Sound Speak(const VoiceLine& line, const VoiceSet& set, Speaker& speaker) {
   const double quickening = std::exp2(set.pitch / 12);

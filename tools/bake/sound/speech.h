@@ -10,4 +10,7 @@ namespace velmo::bake {
 // gabble. The speaker must speak the set's voice.
 Sound Speak(const VoiceLine& line, const VoiceSet& set, Speaker& speaker);
 
+// An Ogg Vorbis file whose peak leaves the music and an effect room, as the spoken line's does.
+std::string EncodeSpeech(Sound sound);
+
 }  // namespace velmo::bake
