@@ -8,10 +8,13 @@
 #include "bake/sound/score.h"
 #include "bake/sound/speech.h"
 #include "engine/base/error.h"
+#include "engine/base/temporary_folder.h"
+#include "heard_voices.h"
 
 namespace velmo::bake {
 namespace {
 
+using testing::AllOf;
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -45,15 +48,55 @@ TEST(Scores, ASlipOfThePenNamesItsPhrase) {
   }
 }
 
+constexpr char kMan[] = "en_US-john-medium";
+
 TEST(Speech, ALineIsHurriedToFitItsTimeButNotToAGabble) {
-  const VoiceSet set{.speaker = "slt", .pitch = 180, .liveliness = 20};
+  Speaker speaker(BuildVoiceRuntime(), kMan);
   const auto say = [&](float seconds) {
-    return Speak({.spoken = "Twenty seven.", .seconds = seconds}, set).Seconds();
+    return Speak({.spoken = "Twenty seven.", .seconds = seconds}, {.speaker = kMan}, speaker).Seconds();
   };
   const float atEase = say(9);
 
   EXPECT_LE(say(0.9f * atEase), 0.9f * atEase);
   EXPECT_THROW(say(0.5f * atEase), Error);
+}
+
+// A lower voice is a slower recording, made up for by a quicker speaker: the set keeps its pace and its rate.
+TEST(Speech, PitchLeavesThePaceAndTheVoicesOwnRate) {
+  Speaker speaker(BuildVoiceRuntime(), kMan);
+  const VoiceLine line{.spoken = "Keep your back straight and breathe out as you push.", .seconds = 9};
+  const Sound own = Speak(line, {.speaker = kMan}, speaker);
+  const Sound lower = Speak(line, {.speaker = kMan, .pitch = -2}, speaker);
+  const Sound slower = Speak(line, {.speaker = kMan, .pace = 0.8f}, speaker);
+
+  EXPECT_EQ(own.sampleRate, 22050);
+  EXPECT_EQ(lower.sampleRate, own.sampleRate);
+  EXPECT_NEAR(lower.Seconds(), own.Seconds(), 0.1 * own.Seconds());
+  EXPECT_NEAR(slower.Seconds(), own.Seconds() / 0.8, 0.1 * own.Seconds());
+}
+
+TEST(Speech, TheSameLinesInTheSameOrderSoundTheSameInEveryBake) {
+  const auto bake = [] {
+    Speaker speaker(BuildVoiceRuntime(), kMan);
+    std::vector<float> samples = speaker.Say("Three more.", 1).samples;
+    const std::vector<float> next = speaker.Say("Three more.", 1).samples;
+    EXPECT_NE(samples, next) << "the voice's noise runs on";
+    samples.insert(samples.end(), next.begin(), next.end());
+    return samples;
+  };
+  EXPECT_EQ(bake(), bake());
+}
+
+TEST(Speech, AVoiceThatCannotBeHadIsNamed) {
+  const TemporaryFolder voices;
+  VoiceRuntime runtime = BuildVoiceRuntime();
+  runtime.folder = voices.Path();
+  Speaker speaker(runtime, "en_US-nobody-medium");
+  EXPECT_THAT([&] { speaker.Say("Hello.", 1); },
+              ThrowsMessage<Error>(AllOf(HasSubstr("en_US-nobody-medium"), HasSubstr(voices.Path()))));
+
+  runtime.python = voices / "python3";
+  EXPECT_THAT([&] { Speaker(runtime, kMan); }, ThrowsMessage<Error>(HasSubstr("./run")));
 }
 
 TEST(SoundFilters, AHighPassLowersAnOctaveBelowByTwelveDecibelsAndLeavesTheHighsAlone) {

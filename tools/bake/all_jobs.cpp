@@ -43,13 +43,13 @@ void AddCopyJobs(Jobs& jobs) {
 
 }  // namespace
 
-Jobs AllJobs(const Workbench& bench) {
+Jobs AllJobs(const Workbench& bench, const VoiceRuntime& voices) {
   Jobs jobs;
   AddCopyJobs(jobs);
   AddFigureJobs(jobs, bench);
   AddAtlasJobs(jobs);
   AddHeadJobs(jobs, bench);
-  AddSoundJobs(jobs, bench);
+  AddSoundJobs(jobs, bench, voices);
   AddSceneryJobs(jobs);
   AddMotionJobs(jobs);
   AddPictureJobs(jobs, bench);

@@ -46,7 +46,9 @@ struct Job {
 
 using Jobs = std::vector<Job>;
 
+struct VoiceRuntime;
+
 // Every job there is. The workbench is for reading the lists that jobs are made from.
-Jobs AllJobs(const Workbench& bench);
+Jobs AllJobs(const Workbench& bench, const VoiceRuntime& voices);
 
 }  // namespace velmo::bake

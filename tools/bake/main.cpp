@@ -2,6 +2,8 @@
 #include <thread>
 
 #include "bake/bakery.h"
+#include "bake/sound/speaker.h"
+#include "engine/base/file.h"
 #include "engine/base/log.h"
 
 int main(int argc, char** argv) try {
@@ -20,9 +22,20 @@ int main(int argc, char** argv) try {
   options.add_option("--threads", settings.threads)
       ->envname("VELMO_BAKE_THREADS")
       ->check(CLI::PositiveNumber);
+  VoiceRuntime voices{.python = velmo::ProgramFolder() + "/../voice-runtime/bin/python3"};
+  options
+      .add_option("--python", voices.python, "The Python that has the voices' runtime (./run installs it)")
+      ->envname("VELMO_VOICE_PYTHON")
+      ->capture_default_str();
+  options
+      .add_option("--voices", voices.folder,
+                  "A folder of neural voices (NAME.onnx and NAME.onnx.json), in place of downloading them")
+      ->envname("VELMO_VOICES")
+      ->check(CLI::ExistingDirectory);
   CLI11_PARSE(options, argc, argv);
+  voices.script = settings.sourceFolder + "/tools/bake/sound/speaker.py";
 
-  return Bake(AllJobs(Workbench(settings.sourceFolder, settings.outputFolder)), settings) ? 0 : 1;
+  return Bake(AllJobs(Workbench(settings.sourceFolder, settings.outputFolder), voices), settings) ? 0 : 1;
 } catch (const std::exception& error) {
   velmo::Log::Error("{}", error.what());
   return 1;

@@ -112,6 +112,20 @@ TEST_F(CoachSpeech, TheMouthOpensAndClosesWithASpokenLineAndRestsAfterIt) {
   }
 }
 
+// The spectrum's bins at each voice's rate must leave room for the narrow first formant of "oo".
+TEST_F(CoachSpeech, EverySetShowsTheRoundedMouthOfAnOo) {
+  for (int set = 1; set <= 4; ++set) {
+    RunSeconds(0.5);
+    std::set<int> vowels;
+    for (const char* line : {"2", "Gasp1", "ArmCirclesTip2"}) {
+      for (const Moment& moment : Speak(fmt::format("CoachRole{}/{}", set, line))) {
+        if (moment.opening > 30) vowels.insert(moment.vowel);
+      }
+    }
+    EXPECT_TRUE(vowels.contains(2)) << "voice set " << set;
+  }
+}
+
 class TalkListener : public Component {
  public:
   std::vector<std::pair<bool, std::string>> statuses;  // talking, and of which clip

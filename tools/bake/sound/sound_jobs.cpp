@@ -25,15 +25,16 @@ void BakeSubtitles(Workbench& bench) {
   bench.WriteResource("Config/Subtitle.json", table.dump());
 }
 
-// One job for all the sets, one line after another: Flite carries something over from one line to the next,
-// so lines spoken on several threads at once would come out differently in every bake.
-void BakeVoices(Workbench& bench) {
-  for (const VoiceSet& set : ReadVoiceSets(bench)) {
-    for (const VoiceLine& line : ReadVoiceLines(bench, set)) {
-      bench.WriteResource(fmt::format("Sounds/CoachRole{}/{}.ogg", set.id, line.name),
-                          Speak(line, set).Encode());
-    }
-  }
+// A job for each set, its lines one after another in the script's order: the voice's noise runs on from one
+// line to the next, so the same order gives the same sounds.
+Job VoiceJob(const VoiceSet& set, const VoiceRuntime& runtime) {
+  return {fmt::format("voices/CoachRole{}", set.id), {kCode, kVoices}, [=](Workbench& bench) {
+            Speaker speaker(runtime, set.speaker);
+            for (const VoiceLine& line : ReadVoiceLines(bench, set)) {
+              bench.WriteResource(fmt::format("Sounds/CoachRole{}/{}.ogg", set.id, line.name),
+                                  EncodeSpeech(Speak(line, set, speaker)));
+            }
+          }};
 }
 
 Job ScoreJob(const std::string& file) {
@@ -46,9 +47,9 @@ Job ScoreJob(const std::string& file) {
 
 }  // namespace
 
-void AddSoundJobs(Jobs& jobs, const Workbench& bench) {
+void AddSoundJobs(Jobs& jobs, const Workbench& bench, const VoiceRuntime& voices) {
   jobs.push_back({"subtitles", {kCode, kVoices}, BakeSubtitles});
-  jobs.push_back({"voices", {kCode, kVoices}, BakeVoices});
+  for (const VoiceSet& set : ReadVoiceSets(bench)) jobs.push_back(VoiceJob(set, voices));
   for (const std::string& file : bench.List("content/scores")) {
     if (file.ends_with(".json")) jobs.push_back(ScoreJob(file));
   }

@@ -1,16 +1,12 @@
 #include "bake/sound/speech.h"
 
-#include <flite/flite.h>
+#include <samplerate.h>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
-#include <memory>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/base/error.h"
-
-// Flite's voice libraries come without headers.
-extern "C" cst_voice* register_cmu_us_slt(const char* folder);
-extern "C" cst_voice* register_cmu_us_rms(const char* folder);
 
 namespace velmo::bake {
 namespace {
@@ -23,40 +19,43 @@ constexpr float kMostHurry = 1.35f;
 // Below the first formant of any vowel, but above most of the pitch: a voice over music stays clear, and the
 // lip sync finds the vowel in the spectrum's first peak rather than the pitch.
 constexpr float kLowestHertz = 250;
+// What the encoder may add to the peak of a line. It codes a hissed "s" as noise of the same power, whose
+// peaks can stand 5 dB higher than the voice's own.
+constexpr float kMostEncodedPeak = 0.75f;
 
-cst_voice* Speaker(const std::string& name) {
-  static const std::map<std::string, cst_voice*> speakers = {{"slt", register_cmu_us_slt(nullptr)},
-                                                             {"rms", register_cmu_us_rms(nullptr)}};
-  const auto found = speakers.find(name);
-  if (found == speakers.end()) Fail("there is no speaker \"{}\"", name);
-  return found->second;
-}
-
-// A larger throat is the same recording played slower, so pitch and pace are asked for that much higher.
-Sound Synthesise(const std::string& text, const VoiceSet& set, float hurry) {
-  const std::unique_ptr<cst_utterance, void (*)(cst_utterance*)> utterance(new_utterance(), delete_utterance);
-  utt_set_input_text(utterance.get(), text.c_str());
-  utt_init(utterance.get(), Speaker(set.speaker));
-  if (set.pitch > 0) {
-    feat_set_float(utterance->features, "int_f0_target_mean", set.pitch * set.size);
-    feat_set_float(utterance->features, "int_f0_target_stddev", set.liveliness * set.size);
-  }
-  feat_set_float(utterance->features, "duration_stretch", 1 / (set.pace * hurry * set.size));
-  if (!utt_synth(utterance.get())) Fail("cannot say \"{}\"", text);
-
-  const cst_wave& wave = *utt_wave(utterance.get());
-  Sound sound{static_cast<int>(std::lround(wave.sample_rate / set.size))};
-  for (int i = 1; i < wave.num_samples; ++i) {
-    sound.samples.push_back((wave.samples[i] - set.brightness * wave.samples[i - 1]) / 32768);
-  }
-  return sound;
+// Played faster by `factor` at the same rate: pitch and formants rise together, as in a smaller person.
+void Quicken(Sound& sound, double factor) {
+  if (factor == 1) return;
+  std::vector<float> played(static_cast<std::size_t>(std::ceil(sound.samples.size() / factor)) + 1);
+  SRC_DATA data{.data_in = sound.samples.data(),
+                .data_out = played.data(),
+                .input_frames = static_cast<long>(sound.samples.size()),
+                .output_frames = static_cast<long>(played.size()),
+                .src_ratio = 1 / factor};
+  if (const int error = src_simple(&data, SRC_SINC_BEST_QUALITY, 1)) Fail("{}", src_strerror(error));
+  played.resize(data.output_frames_gen);
+  sound.samples = std::move(played);
 }
 
 }  // namespace
 
-Sound Speak(const VoiceLine& line, const VoiceSet& set) {
+std::string EncodeSpeech(Sound sound) {
+  for (int round = 0;; ++round) {
+    std::string encoded = sound.Encode();
+    const auto clip = AudioClip::Decode({.path = "speech", .extension = ".ogg", .bytes = encoded});
+    float peak = 0;
+    for (const float sample : clip->Samples()) peak = std::max(peak, std::abs(sample));
+    if (peak <= kMostEncodedPeak || round == 3) return encoded;
+    for (float& sample : sound.samples) sample *= 0.98f * kMostEncodedPeak / peak;
+  }
+}
+
+Sound Speak(const VoiceLine& line, const VoiceSet& set, Speaker& speaker) {
+  const double quickening = std::exp2(set.pitch / 12);
   for (float hurry = 1; hurry < kMostHurry; hurry *= kHurryStep) {
-    Sound sound = Synthesise(line.spoken, set, hurry);
+    // What the quickening takes off the time, the voice says slower.
+    Sound sound = speaker.Say(line.spoken, static_cast<float>(quickening / (set.pace * hurry)));
+    Quicken(sound, quickening);
     sound.TrimSilence();
     if (sound.Seconds() > line.seconds) continue;
     sound.HighPass(kLowestHertz);

@@ -22,10 +22,7 @@ void VoiceSet::Describe(FieldList& fields) {
   fields.Add("id", id);
   fields.Add("speaker", speaker);
   fields.Add("pitch", pitch);
-  fields.Add("liveliness", liveliness);
   fields.Add("pace", pace);
-  fields.Add("size", size);
-  fields.Add("brightness", brightness);
 }
 
 void VoiceLine::Describe(FieldList& fields) {

@@ -10,12 +10,9 @@ namespace velmo::bake {
 
 struct VoiceSet {
   int id = 0;
-  std::string speaker;
-  float pitch = 0;       // hertz; 0 for the speaker's own
-  float liveliness = 0;  // the pitch's standard deviation
-  float pace = 1;
-  float size = 1;        // of the throat, as a factor
-  float brightness = 0;  // from 0 to 1: how much the low tones are thinned
+  std::string speaker;  // a neural voice, such as "en_US-john-medium"
+  float pitch = 0;      // semitones above the speaker's own; formants move with it
+  float pace = 1;       // how many times as fast as the speaker's own
 
   void Describe(FieldList& fields);
 };
