@@ -1,6 +1,6 @@
 #include "character/face/live2d_helper.h"
 
-#include "engine/scene/fields.h"
+#include "character/face/live2d_model.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
 
@@ -9,24 +9,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-class Live2DModel : public Component {
- public:
-  std::vector<std::pair<std::string, float>> calls;
-
- private:
-  void OnMessage(std::string_view name, const std::any& argument) override {
-    if (name != "setParamFloat") return;
-    const auto& parameter = std::any_cast<const Live2DParameter&>(argument);
-    calls.emplace_back(parameter.id, parameter.value);
-  }
-};
-
-class CubismHolder : public Component {
- public:
-  Handle<SceneObject> model;
-  void Describe(FieldList& fields) override { fields.Add("model", model); }
-};
 
 class Live2DBridge : public EngineTest {};
 
@@ -37,20 +19,20 @@ TEST_F(Live2DBridge, SaysWhatIsMissingAndOtherwiseReachesTheModelAFrameAfterItsS
     bool runtime;  // stays once it is there
     const char* error;
   } cases[] = {
-      {"CubismHolder", "model", false,
+      {"Live2DModelHolder", "model", false,
        "[LipSyncLive2DHelper] The Live2D libraries were not found under the name \"Live2DModel\"."},
       {"Cubism", "model", true,
        "[LipSyncLive2DHelper] Type not found. Make sure you have specified the correct type name, including "
        "its namespace."},
-      {"CubismHolder", "moodel", true,
+      {"Live2DModelHolder", "moodel", true,
        "[LipSyncLive2DHelper] Field not found. Make sure you have specified the correct field name."},
-      {"CubismHolder", "model", true, nullptr},
+      {"Live2DModelHolder", "model", true, nullptr},
   };
   for (const auto& [typeName, fieldName, runtime, error] : cases) {
     if (runtime) Service<ComponentTypes>().Add<Live2DModel>();
     SceneObject& object = SceneObject::Create("Face");
     const Handle<Live2DModel> model = SceneObject::Create("Model").Add<Live2DModel>();
-    object.Add<CubismHolder>().model = model->Object();
+    object.Add<Live2DModelHolder>().model = model->Object();
     auto& bridge = object.Add<LipSyncLive2DHelper>();
     bridge.componentTypeName = typeName;
     bridge.live2DModelFieldName = fieldName;

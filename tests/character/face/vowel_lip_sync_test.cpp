@@ -5,6 +5,7 @@
 #include "character/component_types.h"
 #include "character/face/expression_controls.h"
 #include "character/face/live2d_helper.h"
+#include "character/face/live2d_model.h"
 #include "character/face/sequence_frame_face.h"
 #include "character/shipped_coach.h"
 #include "engine/audio/audio_source.h"
@@ -138,25 +139,6 @@ class TalkListener : public Component {
   }
 };
 
-// Stands for the Live2D runtime's model, which takes its parameters by message.
-class Live2DModel : public Component {
- public:
-  std::map<std::string, float, std::less<>> parameters;
-
- private:
-  void OnMessage(std::string_view name, const std::any& argument) override {
-    if (name != "setParamFloat") return;
-    const auto& parameter = std::any_cast<const Live2DParameter&>(argument);
-    parameters[std::string(parameter.id)] = parameter.value;
-  }
-};
-
-class ModelHolder : public Component {
- public:
-  Handle<SceneObject> model;
-  void Describe(FieldList& fields) override { fields.Add("model", model); }
-};
-
 // A face that says the tone, whose 440 Hz make an "e" in either language: 410 Hz at 10 Hz a bin.
 class ToneLipSync : public EngineTest {
  protected:
@@ -164,7 +146,7 @@ class ToneLipSync : public EngineTest {
 
   ToneLipSync() : EngineTest(Store::Own) {
     AddCharacterComponents(Service<ComponentTypes>());
-    Service<ComponentTypes>().Add<Live2DModel, ModelHolder>();
+    Service<ComponentTypes>().Add<Live2DModel, Live2DModelHolder>();
     WriteResource("Tone.ogg", ToneFile());
     SceneObject& face = Build(R"({"name": "Face", "AudioSource": {"clip": "Tone"}, "SkinnedMeshRenderer": {},
         "children": [{"name": "Listener"}]})");
@@ -213,9 +195,9 @@ TEST_F(ToneLipSync, EachKindOfTargetTakesTheVowelInItsOwnWay) {
   using enum ETargetType;
   SceneObject& model = SceneObject::Create("Model");
   const Handle<Live2DModel> live2D = model.Add<Live2DModel>();
-  lipSync->Object().Add<ModelHolder>().model = model;
+  lipSync->Object().Add<Live2DModelHolder>().model = model;
   auto& bridge = lipSync->Object().Add<LipSyncLive2DHelper>();
-  bridge.componentTypeName = "ModelHolder";
+  bridge.componentTypeName = "Live2DModelHolder";
   bridge.live2DModelFieldName = "model";
   auto& frames = SceneObject::Create("Flat face").Add<VelmoSequenceFrameControlHelper>();
   constexpr int kSettled = 8;  // frames, at 8 a second
