@@ -41,6 +41,16 @@ struct WayIn : Scenario {
     Tap("AnyKeyBtn");
   }
 
+  // Agrees to the terms and makes the account there.
+  void RegisterOnTheLoginPage() {
+    Until("LoginView", 5);
+    Tap("tg_agree");
+    Type("UserNameInput", account);
+    Type("PassWordInput", password);
+    Tap("RegisterBtn");
+    AwaitToast(113);
+  }
+
   void AwaitToast(int labelId) {
     Until([&] { return Shown("WindLabel") && Text("WindLabel") == LanguageStr(labelId); }, 15);
   }
@@ -240,12 +250,7 @@ TEST_F(WayIn, TheTitlePageAsksAgainUntilTheServerIsBack) {
 TEST_F(WayIn, ALoginThatTheServerNeverAnswersIsToldAndTheNextTapTriesAgain) {
   const std::string url = Serve({});
   ToLoginPage({"--server", url, "--channel", "account"});
-  Until("LoginView", 5);
-  Tap("tg_agree");
-  Type("UserNameInput", account);
-  Type("PassWordInput", password);
-  Tap("RegisterBtn");
-  AwaitToast(113);
+  RegisterOnTheLoginPage();
 
   server.reset();
   Tap("LoginBtn");
@@ -284,12 +289,7 @@ TEST_F(WayIn, EveryWayARegistrationOrALoginCanComeToNothingIsToldAndLeavesThePag
       {"the time-out", Cmd::PROTOCOL_ReqLogin, std::nullopt, "LoginBtn"},
   };
   ToLoginPage({"--server", between.Url(), "--channel", "account"});
-  Until("LoginView", 5);
-  Tap("tg_agree");
-  Type("UserNameInput", account);
-  Type("PassWordInput", password);
-  Tap("RegisterBtn");
-  AwaitToast(113);
+  RegisterOnTheLoginPage();
   for (const Case& c : cases) {
     Until([this] { return !Shown("WindLabel"); }, 10);
     if (c.answer) between.Answer(c.cmd, *c.answer);
