@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kRecogniserRate = 16000;
 constexpr float kPadSeconds = 0.2f;  // of silence each side, as a line is heard in a room
-constexpr int kSampleStep = 2;       // every other tip
 
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words(1);
@@ -74,11 +73,11 @@ class Recogniser {
   ps_decoder_t* m_decoder = nullptr;
 };
 
-std::vector<VoiceLine> SampleOf(const Workbench& bench, const VoiceSet& set) {
+std::vector<VoiceLine> SampleOf(const Workbench& bench, const VoiceSet& set, int step) {
   std::vector<VoiceLine> sample;
   int tip = 0;
   for (VoiceLine& line : ReadVoiceLines(bench, set)) {
-    if (line.name.find("Tip") != std::string::npos && tip++ % kSampleStep == 0) sample.push_back(line);
+    if (line.name.find("Tip") != std::string::npos && tip++ % step == 0) sample.push_back(line);
   }
   return sample;
 }
@@ -107,7 +106,7 @@ double ShareHeard(const std::string& said, const std::string& heard) {
   return words.empty() ? 1 : static_cast<double>(found) / std::ssize(words);
 }
 
-Hearing HearVoiceSet(const VoiceSet& set) {
+Hearing HearVoiceSet(const VoiceSet& set, int step) {
   const Workbench bench(SourcePath(""), "");
   Speaker speaker(BuildVoiceRuntime(), set.speaker);
   Recogniser recogniser;
@@ -115,7 +114,7 @@ Hearing HearVoiceSet(const VoiceSet& set) {
 
   // Each share weighs as many words as the line has.
   double setHeard = 0, speakerHeard = 0, words = 0;
-  for (VoiceLine line : SampleOf(bench, set)) {
+  for (VoiceLine line : SampleOf(bench, set, step)) {
     const auto weight = static_cast<double>(Words(line.english).size());
     words += weight;
     const std::string path = fmt::format("Sounds/CoachRole{}/{}", set.id, line.name);

@@ -9,7 +9,7 @@
 namespace velmo::bake {
 
 // How much of what a voice set says a speech recogniser hears: the share of the subtitles' words, as a
-// fraction, over a fixed sample of the set's tips.
+// fraction, over a fixed sample of the set's tips. The recogniser takes most of a second for each line.
 struct Hearing {
   double set = 0;      // the baked lines
   double speaker = 0;  // the same lines by the set's speaker at its own pitch and pace
@@ -22,8 +22,9 @@ VoiceRuntime BuildVoiceRuntime();
 std::vector<VoiceSet> ShippedVoiceSets();
 
 // Reads the set's baked lines from the resources beside the running program, and has the speaker say them
-// through the runtime that the bake uses.
-Hearing HearVoiceSet(const VoiceSet& set);
+// through the runtime that the bake uses. The sample is every `step`th tip of the script, the first among
+// them.
+Hearing HearVoiceSet(const VoiceSet& set, int step);
 
 // How many of the words said, as a fraction, are among those heard; each word heard counts once.
 double ShareHeard(const std::string& said, const std::string& heard);

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
+#include "bake/bakery.h"
 #include "bake/sound/score.h"
+#include "bake/sound/sound_jobs.h"
 #include "bake/sound/speech.h"
 #include "engine/base/error.h"
+#include "engine/base/file.h"
 #include "engine/base/temporary_folder.h"
 #include "heard_voices.h"
 
@@ -75,16 +79,75 @@ TEST(Speech, PitchLeavesThePaceAndTheVoicesOwnRate) {
   EXPECT_NEAR(slower.Seconds(), own.Seconds() / 0.8, 0.1 * own.Seconds());
 }
 
-TEST(Speech, TheSameLinesInTheSameOrderSoundTheSameInEveryBake) {
-  const auto bake = [] {
-    Speaker speaker(BuildVoiceRuntime(), kMan);
-    std::vector<float> samples = speaker.Say("Three more.", 1).samples;
-    const std::vector<float> next = speaker.Say("Three more.", 1).samples;
-    EXPECT_NE(samples, next) << "the voice's noise runs on";
-    samples.insert(samples.end(), next.begin(), next.end());
-    return samples;
-  };
-  EXPECT_EQ(bake(), bake());
+// Each line's noise is its own: a line sounds the same in every bake, whatever was said before it. Another
+// seed says it another way.
+TEST(Speech, ALineSoundsTheSameWhateverWasSaidBeforeIt) {
+  Speaker first(BuildVoiceRuntime(), kMan), second(BuildVoiceRuntime(), kMan);
+  const std::vector<float> alone = first.Say("Three more.", 1, 3).samples;
+  second.Say("Keep your back straight.", 1, 3);
+
+  EXPECT_EQ(second.Say("Three more.", 1, 3).samples, alone);
+  EXPECT_EQ(first.Say("Three more.", 1, 3).samples, alone);
+  EXPECT_NE(first.Say("Three more.", 1, 4).samples, alone);
+}
+
+// A small checkout of two voice sets, baked again as its sets and its script change.
+class VoiceJobs : public testing::Test {
+ protected:
+  void WriteSet(int id, float pitch) {
+    ReplaceFile(source / VoiceSetPath(id),
+                fmt::format(R"({{"speaker": "{}", "pitch": {}, "pace": 1}})", kMan, pitch));
+  }
+  void WriteScript(const std::string& lines) {
+    ReplaceFile(source / "content/voices/script.json", R"([{"seconds": 3, "lines": [)" + lines + "]}]");
+  }
+  void Bake() {
+    Jobs jobs;
+    AddSoundJobs(jobs, Workbench(source.Path(), output.Path()), BuildVoiceRuntime());
+    ASSERT_TRUE(
+        bake::Bake(jobs, {.sourceFolder = source.Path(), .outputFolder = output.Path(), .threads = 2}));
+  }
+  std::string Baked(int set, const std::string& line) const {
+    return ReadFile(output / fmt::format("resources/Sounds/CoachRole{}/{}.ogg", set, line)).value_or("");
+  }
+  std::filesystem::file_time_type Written(int set, const std::string& line) const {
+    return std::filesystem::last_write_time(output /
+                                            fmt::format("resources/Sounds/CoachRole{}/{}.ogg", set, line));
+  }
+
+  TemporaryFolder source, output;
+  static constexpr char kThreeMore[] =
+      R"({"name": "ThreeMore", "english": "Three more.", "chinese": "再来三个"})";
+};
+
+TEST_F(VoiceJobs, ASetThatChangesIsBakedAgainAlone) {
+  WriteSet(1, 0);
+  WriteSet(2, 0);
+  WriteScript(kThreeMore);
+  Bake();
+  const std::string first = Baked(1, "ThreeMore"), second = Baked(2, "ThreeMore");
+  const auto firstWritten = Written(1, "ThreeMore");
+  ASSERT_FALSE(first.empty());
+
+  WriteSet(2, -1);
+  Bake();
+  EXPECT_EQ(Written(1, "ThreeMore"), firstWritten) << "set 1 was baked again";
+  EXPECT_EQ(Baked(1, "ThreeMore"), first);
+  EXPECT_NE(Baked(2, "ThreeMore"), second);
+}
+
+TEST_F(VoiceJobs, ANewLineLeavesTheOthersAsTheyWere) {
+  WriteSet(1, 0);
+  WriteScript(kThreeMore);
+  Bake();
+  const std::string before = Baked(1, "ThreeMore");
+
+  WriteScript(
+      std::string(R"({"name": "Breathe", "english": "Breathe in, and out.", "chinese": "吸气，呼气"}, )") +
+      kThreeMore);
+  Bake();
+  EXPECT_FALSE(Baked(1, "Breathe").empty());
+  EXPECT_EQ(Baked(1, "ThreeMore"), before);
 }
 
 TEST(Speech, AVoiceThatCannotBeHadIsNamed) {
@@ -92,7 +155,7 @@ TEST(Speech, AVoiceThatCannotBeHadIsNamed) {
   VoiceRuntime runtime = BuildVoiceRuntime();
   runtime.folder = voices.Path();
   Speaker speaker(runtime, "en_US-nobody-medium");
-  EXPECT_THAT([&] { speaker.Say("Hello.", 1); },
+  EXPECT_THAT([&] { speaker.Say("Hello.", 1, 0); },
               ThrowsMessage<Error>(AllOf(HasSubstr("en_US-nobody-medium"), HasSubstr(voices.Path()))));
 
   runtime.python = voices / "python3";

@@ -19,7 +19,7 @@ TEST(WordsHeard, EachWordSaidIsFoundOnceAmongThoseHeardWhateverTheCaseAndPunctua
 class VoiceSets : public testing::TestWithParam<VoiceSet> {};
 
 TEST_P(VoiceSets, AreHeardWellAndAboutAsWellAsTheirSpeakers) {
-  const Hearing hearing = HearVoiceSet(GetParam());
+  const Hearing hearing = HearVoiceSet(GetParam(), 3);  // every third tip; the bench hears every other
   RecordProperty("heard", std::to_string(hearing.set));
   RecordProperty("speaker heard", std::to_string(hearing.speaker));
   EXPECT_GE(hearing.set, 0.75) << "of the words said";

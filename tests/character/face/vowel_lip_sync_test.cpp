@@ -9,11 +9,13 @@
 #include "character/face/sequence_frame_face.h"
 #include "character/shipped_coach.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/file.h"
 #include "engine/host/time.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/resource/resource_store.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/template.h"
+#include "support/files.h"
 #include "support/tone.h"
 
 namespace velmo {
@@ -35,6 +37,14 @@ struct Moment {
   float opening;   // the largest vowel value, 0 to 100
   int vowel;       // the largest one's place in kVowels
 };
+
+// Every voice set of the checkout: content/voices/sets holds one file a set, named after its id.
+std::vector<int> VoiceSets() {
+  std::vector<int> sets;
+  for (const std::string& file : ListFiles(SourcePath("content/voices/sets")))
+    sets.push_back(std::stoi(file));
+  return sets;
+}
 
 class CoachSpeech : public ShippedCoach {
  protected:
@@ -75,7 +85,7 @@ class CoachSpeech : public ShippedCoach {
 
 // Every voice set says this line: "Stand tall and swing your arms."
 TEST_F(CoachSpeech, TheMouthOpensAndClosesWithASpokenLineAndRestsAfterIt) {
-  for (int set = 1; set <= 4; ++set) {
+  for (const int set : VoiceSets()) {
     RunSeconds(0.5);
     ASSERT_EQ(Now().opening, 0);
     const std::vector<Moment> moments = Speak(fmt::format("CoachRole{}/MarchTip", set));
@@ -115,7 +125,7 @@ TEST_F(CoachSpeech, TheMouthOpensAndClosesWithASpokenLineAndRestsAfterIt) {
 
 // The spectrum's bins at each voice's rate must leave room for the narrow first formant of "oo".
 TEST_F(CoachSpeech, EverySetShowsTheRoundedMouthOfAnOo) {
-  for (int set = 1; set <= 4; ++set) {
+  for (const int set : VoiceSets()) {
     RunSeconds(0.5);
     std::set<int> vowels;
     for (const char* line : {"2", "Gasp1", "ArmCirclesTip2"}) {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kCode = "tools/bake/sound";
 constexpr const char* kVoices = "content/voices";
+constexpr const char* kScript = "content/voices/script.json";
 
 void BakeSubtitles(Workbench& bench) {
   Json table = Json::array();
@@ -25,10 +26,12 @@ void BakeSubtitles(Workbench& bench) {
   bench.WriteResource("Config/Subtitle.json", table.dump());
 }
 
-// A job for each set, its lines one after another in the script's order: the voice's noise runs on from one
-// line to the next, so the same order gives the same sounds.
+// A job for each set, which reads no other set. Each line sounds the same whatever the lines before it: a
+// line that changes changes its own file alone.
 Job VoiceJob(const VoiceSet& set, const VoiceRuntime& runtime) {
-  return {fmt::format("voices/CoachRole{}", set.id), {kCode, kVoices}, [=](Workbench& bench) {
+  return {fmt::format("voices/CoachRole{}", set.id),
+          {kCode, kScript, VoiceSetPath(set.id)},
+          [=](Workbench& bench) {
             Speaker speaker(runtime, set.speaker);
             for (const VoiceLine& line : ReadVoiceLines(bench, set)) {
               bench.WriteResource(fmt::format("Sounds/CoachRole{}/{}.ogg", set.id, line.name),

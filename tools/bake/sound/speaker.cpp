@@ -64,9 +64,10 @@ Speaker::~Speaker() {
   if (m_id > 0) waitpid(m_id, nullptr, 0);
 }
 
-Sound Speaker::Say(const std::string& text, float lengthScale) {
-  WriteAll(m_input,
-           nlohmann::json{{"voice", m_voice}, {"text", text}, {"lengthScale", lengthScale}}.dump() + "\n");
+Sound Speaker::Say(const std::string& text, float lengthScale, int seed) {
+  const nlohmann::json request{
+      {"voice", m_voice}, {"text", text}, {"lengthScale", lengthScale}, {"seed", seed}};
+  WriteAll(m_input, request.dump() + "\n");
   const auto header = nlohmann::json::parse(ReadLine(), nullptr, false);
   if (header.is_discarded()) Fail("the voices' runtime answered something else than a line of speech");
   if (header.contains("error")) Fail("{}", header["error"].get<std::string>());

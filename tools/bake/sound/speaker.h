@@ -13,9 +13,9 @@ struct VoiceRuntime {
   std::string folder;  // of voices (NAME.onnx and NAME.onnx.json), in place of the hub; empty for the hub
 };
 
-// One voice, spoken by a process of its own for as long as this lives. The voice's noise is seeded when the
-// process starts, so the same lines asked in the same order sound the same in every bake. Not for two
-// threads.
+// One voice, spoken by a process of its own for as long as this lives. The voice's noise is seeded afresh for
+// each line, from the voice, the text and the length scale: a line sounds the same in every bake, whatever
+// was said before it. Not for two threads.
 class Speaker {
  public:
   Speaker(const VoiceRuntime& runtime, std::string voice);
@@ -23,9 +23,10 @@ class Speaker {
   Speaker& operator=(const Speaker&) = delete;
   ~Speaker();
 
-  // At the voice's own rate. `lengthScale` stretches every sound of the line: above 1 is slower.
+  // At the voice's own rate. `lengthScale` stretches every sound of the line: above 1 is slower, and the same
+  // line with the same seed is said the same way at any length. Another seed is another way of saying it.
   // Fails with the voice's name when it cannot be had, and with the runtime's word when it cannot say this.
-  Sound Say(const std::string& text, float lengthScale);
+  Sound Say(const std::string& text, float lengthScale, int seed);
 
   const std::string& Voice() const { return m_voice; }
 

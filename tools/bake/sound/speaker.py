@@ -1,29 +1,35 @@
 """Speaks lines with a neural voice, for velmo-bake.
 
 Reads one request a line on standard input, a JSON object:
-    {"voice": "en_US-john-medium", "text": "...", "lengthScale": 1.0, "speaker": 0}
+    {"voice": "en_US-john-medium", "text": "...", "lengthScale": 1.0, "seed": 3, "speaker": 0}
 and answers each on standard output with a JSON line, {"sampleRate": 22050, "samples": N} followed by N
 little-endian 32-bit floats, or {"error": "..."}. All requests of one process must name the same voice.
 
 A voice is looked for as VOICE.onnx and VOICE.onnx.json in the folder of --voices, when given, and else taken
 by name from the hub's piper-voices repository (and kept in its usual cache).
 
-The generator's noise comes from a seeded source: a process that is asked the same requests in the same order
-answers them with the same samples.
+The generator's noise is drawn afresh for each request, from its voice, speaker, seed and text, and not from its
+length scale: the same request gives the same samples whatever was asked before it, and a slower one says the
+line the same way, only slower.
 """
 
 import argparse
+import hashlib
 import json
 import sys
 from pathlib import Path
 
 import numpy as np
+import onnx
 import onnxruntime
 from piper import PiperVoice, SynthesisConfig
 from piper.config import PiperConfig
 
 REPOSITORY = "rhasspy/piper-voices"
-SEED = 20240607
+# Wider than any of the generator's noises: the phonemes' durations draw 2 channels, the frames 192.
+NOISE_CHANNELS = 192
+# Frames for each phoneme id at the voice's own pace, more than any says. A line that needs more is asked again.
+FRAMES_PER_PHONEME = 32
 
 
 def hub_path(voice: str) -> str:
@@ -50,17 +56,77 @@ def find_voice(voice: str, folder: str | None) -> tuple[str, str]:
         raise LookupError(f'cannot get the voice "{voice}" from {REPOSITORY}: {error}') from error
 
 
-def load(voice: str, folder: str | None) -> PiperVoice:
+def with_noise_inputs(model: onnx.ModelProto) -> list[str]:
+    """Feeds the generator's noise from outside: each random node becomes a slice of an input as large as it."""
+    graph = model.graph
+    names = []
+    for index, node in reversed(list(enumerate(graph.node))):
+        if node.op_type != "RandomNormalLike":
+            continue
+        name = f"noise{len(names)}"
+        names.append(name)
+        shape, start = f"{name}_shape", f"{name}_start"
+        origin = onnx.helper.make_tensor(start, onnx.TensorProto.INT64, [3], [0, 0, 0])
+        replacement = [
+            onnx.helper.make_node("Shape", [node.input[0]], [shape]),
+            onnx.helper.make_node("Constant", [], [start], value=origin),
+            onnx.helper.make_node("Slice", [name, start, shape], [node.output[0]]),
+        ]
+        del graph.node[index]
+        for offset, new_node in enumerate(replacement):
+            graph.node.insert(index + offset, new_node)
+        graph.input.append(
+            onnx.helper.make_tensor_value_info(name, onnx.TensorProto.FLOAT, [1, NOISE_CHANNELS, f"{name}_frames"])
+        )
+    if len(names) != 2:
+        raise LookupError(f"this voice has {len(names)} random nodes, where a Piper voice has 2")
+    return names
+
+
+class SeededSession:
+    """The voice's session, its noise drawn from `seed` for each run. Standard normal, as the nodes it replaces."""
+
+    def __init__(self, model: onnx.ModelProto):
+        self.noises = with_noise_inputs(model)
+        options = onnxruntime.SessionOptions()
+        options.intra_op_num_threads = 1  # one thread keeps the sums in one order
+        options.inter_op_num_threads = 1
+        options.log_severity_level = 4  # a noise too short is asked again, and other errors are answered
+        self.session = onnxruntime.InferenceSession(
+            model.SerializeToString(), sess_options=options, providers=["CPUExecutionProvider"]
+        )
+        self.seed = 0
+        self.runs = 0
+
+    def run(self, outputs, inputs: dict):
+        phonemes = inputs["input"].shape[1]
+        frames = FRAMES_PER_PHONEME * phonemes * max(1.0, float(inputs["scales"][1]))
+        self.runs += 1  # each sentence of a line has noise of its own
+        for attempt in range(5):
+            frames = int(frames)
+            for index, name in enumerate(self.noises):
+                draw = np.random.Generator(np.random.PCG64(np.random.SeedSequence([self.seed, self.runs, index])))
+                # Drawn frame by frame, so that a longer draw begins with the same noise as a shorter one.
+                inputs[name] = draw.standard_normal((frames, NOISE_CHANNELS), dtype=np.float32).T[np.newaxis]
+            try:
+                return self.session.run(outputs, inputs)
+            except onnxruntime.capi.onnxruntime_pybind11_state.Fail:
+                if attempt == 4:
+                    raise
+                frames *= 2  # slower than thought: a noise shorter than the line's frames does not fit
+
+    def reseed(self, request: dict) -> None:
+        said = json.dumps([request["voice"], request.get("speaker"), request.get("seed", 0), request["text"]])
+        self.seed = int.from_bytes(hashlib.sha256(said.encode()).digest()[:8], "little")
+        self.runs = 0
+
+
+def load(voice: str, folder: str | None) -> tuple[PiperVoice, SeededSession]:
     model, config = find_voice(voice, folder)
-    # The seed is read when the session is made; one thread keeps the sums in one order.
-    onnxruntime.set_seed(SEED)
-    options = onnxruntime.SessionOptions()
-    options.intra_op_num_threads = 1
-    options.inter_op_num_threads = 1
     with open(config, encoding="utf-8") as file:
         settings = PiperConfig.from_dict(json.load(file))
-    session = onnxruntime.InferenceSession(model, sess_options=options, providers=["CPUExecutionProvider"])
-    return PiperVoice(session=session, config=settings)
+    session = SeededSession(onnx.load(model))
+    return PiperVoice(session=session, config=settings), session
 
 
 def answer(reply: dict, samples: np.ndarray | None = None) -> None:
@@ -76,13 +142,14 @@ def main() -> None:
     folder = options.parse_args().voices
 
     voice: PiperVoice | None = None
+    session: SeededSession | None = None
     voice_name = None
     for request_line in sys.stdin:
         try:
             request = json.loads(request_line)
             if voice is None:
                 voice_name = request["voice"]
-                voice = load(voice_name, folder)
+                voice, session = load(voice_name, folder)
             elif request["voice"] != voice_name:
                 raise ValueError(f'this process speaks with "{voice_name}", not "{request["voice"]}"')
             config = SynthesisConfig(
@@ -92,6 +159,7 @@ def main() -> None:
                 noise_w_scale=voice.config.noise_w_scale,
                 normalize_audio=False,
             )
+            session.reseed(request)
             chunks = [chunk.audio_float_array for chunk in voice.synthesize(request["text"], config)]
             if not chunks:
                 raise ValueError(f'"{request["text"]}" has nothing to say')

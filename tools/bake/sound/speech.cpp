@@ -53,8 +53,9 @@ std::string EncodeSpeech(Sound sound) {
 Sound Speak(const VoiceLine& line, const VoiceSet& set, Speaker& speaker) {
   const double quickening = std::exp2(set.pitch / 12);
   for (float hurry = 1; hurry < kMostHurry; hurry *= kHurryStep) {
-    // What the quickening takes off the time, the voice says slower.
-    Sound sound = speaker.Say(line.spoken, static_cast<float>(quickening / (set.pace * hurry)));
+    // What the quickening takes off the time, the voice says slower. Each set has a way of saying the line
+    // of its own, which its pitch and pace do not change: a hurried line is the same line, quicker.
+    Sound sound = speaker.Say(line.spoken, static_cast<float>(quickening / (set.pace * hurry)), set.id);
     Quicken(sound, quickening);
     sound.TrimSilence();
     if (sound.Seconds() > line.seconds) continue;

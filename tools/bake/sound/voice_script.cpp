@@ -1,9 +1,17 @@
 #include "bake/sound/voice_script.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/base/error.h"
 #include "engine/scene/fields.h"
 
 namespace velmo::bake {
 namespace {
+
+constexpr const char* kSets = "content/voices/sets";
 
 // Lines for which the game leaves the same time.
 struct LineGroup {
@@ -19,7 +27,6 @@ struct LineGroup {
 }  // namespace
 
 void VoiceSet::Describe(FieldList& fields) {
-  fields.Add("id", id);
   fields.Add("speaker", speaker);
   fields.Add("pitch", pitch);
   fields.Add("pace", pace);
@@ -33,8 +40,19 @@ void VoiceLine::Describe(FieldList& fields) {
   fields.Add("spoken", spoken);
 }
 
+std::string VoiceSetPath(int id) { return fmt::format("{}/{}.json", kSets, id); }
+
 std::vector<VoiceSet> ReadVoiceSets(const Workbench& bench) {
-  return ParseFields<std::vector<VoiceSet>>(bench.Read("content/voices/sets.json"));
+  std::vector<VoiceSet> sets;
+  for (const std::string& file : bench.List(kSets)) {
+    const int id = std::atoi(file.c_str());
+    if (id <= 0 || VoiceSetPath(id) != fmt::format("{}/{}", kSets, file))
+      Fail("{}/{} should be named after its set's id, as 1.json", kSets, file);
+    sets.push_back(ParseFields<VoiceSet>(bench.Read(VoiceSetPath(id))));
+    sets.back().id = id;
+  }
+  std::ranges::sort(sets, {}, &VoiceSet::id);
+  return sets;
 }
 
 std::vector<VoiceLine> ReadVoiceLines(const Workbench& bench, const VoiceSet& set) {
