@@ -1,7 +1,9 @@
 #include <cmath>
+#include <set>
 #include <span>
 
 #include "core/sound/sounds.h"
+#include "data/config/coach.h"
 #include "data/config/config_manager.h"
 #include "data/config/sport.h"
 #include "engine/audio/audio_clip.h"
@@ -49,8 +51,11 @@ TEST_F(ShippedSounds, EffectsAreHeardAtOnceAndDoNotClip) {
 // The cue at ten seconds before the end would cut off a tip that is still being said.
 // A voice line plays over the music and an effect, each at its full volume.
 TEST_F(ShippedSounds, VoicesLeaveRoomForTheMusicAndTheEffects) {
+  ConfigManager::instance().Init();
+  std::set<int> sets;
+  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) sets.insert(coach.roleId);
   int lines = 0;
-  for (int set = 1; set <= 4; ++set) {
+  for (const int set : sets) {
     const std::string folder = "CoachRole" + std::to_string(set);
     for (const std::string& file :
          ListFiles(settings.resourceFolder + "/" + GlobalDefine::kSoundRoot + folder)) {
@@ -59,7 +64,7 @@ TEST_F(ShippedSounds, VoicesLeaveRoomForTheMusicAndTheEffects) {
       ++lines;
     }
   }
-  EXPECT_GE(lines, 4 * 160);
+  EXPECT_GE(lines, static_cast<int>(sets.size()) * 160);
 }
 
 TEST_F(ShippedSounds, TheTipsOfTimedExercisesEndBeforeTheTimeCues) {

@@ -41,7 +41,8 @@ Speaker::Speaker(const VoiceRuntime& runtime, std::string voice) : m_voice(std::
   posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
 
-  std::vector<std::string> command = {runtime.python, runtime.script};
+  // -B: the runtime writes no compiled copy of the script into the source tree.
+  std::vector<std::string> command = {runtime.python, "-B", runtime.script};
   if (!runtime.folder.empty()) command.insert(command.end(), {"--voices", runtime.folder});
   std::vector<char*> arguments;
   for (std::string& argument : command) arguments.push_back(argument.data());
