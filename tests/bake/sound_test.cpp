@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 
 #include "bake/bakery.h"
 #include "bake/sound/score.h"
@@ -79,16 +81,75 @@ TEST(Speech, PitchLeavesThePaceAndTheVoicesOwnRate) {
   EXPECT_NEAR(slower.Seconds(), own.Seconds() / 0.8, 0.1 * own.Seconds());
 }
 
+// The pitch of each stretch of 25 ms, in semitones, at the first lag where its samples repeat almost as well
+// as they ever do; none where they repeat poorly, as in a consonant.
+std::vector<std::optional<double>> PitchTrack(const Sound& sound) {
+  const int frame = sound.sampleRate / 40, shortest = sound.sampleRate / 400, longest = sound.sampleRate / 70;
+  const float* x = sound.samples.data();
+  std::vector<std::optional<double>> track;
+  for (int start = 0; start + frame + longest < sound.Frames(); start += frame / 2) {
+    std::vector<double> likeness;
+    for (int lag = shortest; lag <= longest; ++lag) {
+      double product = 0, own = 0, shifted = 0;
+      for (int i = start; i < start + frame; ++i) {
+        product += x[i] * x[i + lag];
+        own += x[i] * x[i];
+        shifted += x[i + lag] * x[i + lag];
+      }
+      likeness.push_back(product / std::sqrt(own * shifted + 1e-12));
+    }
+    const double best = std::ranges::max(likeness);
+    const auto lag = shortest + (std::ranges::find_if(likeness, [&](double l) { return l >= 0.95 * best; }) -
+                                 likeness.begin());
+    track.push_back(best < 0.7 ? std::nullopt
+                               : std::optional(12 * std::log2(static_cast<double>(sound.sampleRate) / lag)));
+  }
+  return track;
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::nth_element(values, values.begin() + values.size() / 2);
+  return values[values.size() / 2];
+}
+
+// A tone moves the pitch of every moment by as much as it says, a range narrows its rise and fall about its
+// middle, and neither moves the line in time.
+TEST(Speech, ToneAndRangeMoveThePitchAlone) {
+  Speaker speaker(BuildVoiceRuntime(), kMan);
+  const std::string line = "Lift your knees high, and land softly! Well done.";
+  const Sound own = speaker.Say(line, {});
+  const Sound lower = speaker.Say(line, {.tone = -3}), narrower = speaker.Say(line, {.range = 0.5f});
+  ASSERT_EQ(lower.samples.size(), own.samples.size());
+  ASSERT_EQ(narrower.samples.size(), own.samples.size());
+
+  const auto ownPitch = PitchTrack(own), lowerPitch = PitchTrack(lower), narrowerPitch = PitchTrack(narrower);
+  std::vector<double> lowered, ownBoth, narrowed;
+  for (std::size_t i = 0; i < ownPitch.size(); ++i) {
+    if (ownPitch[i] && lowerPitch[i]) lowered.push_back(*lowerPitch[i] - *ownPitch[i]);
+    if (ownPitch[i] && narrowerPitch[i])
+      ownBoth.push_back(*ownPitch[i]), narrowed.push_back(*narrowerPitch[i]);
+  }
+  ASSERT_GT(lowered.size(), 30u);
+  ASSERT_GT(narrowed.size(), 30u);
+  EXPECT_NEAR(Median(lowered), -3, 0.3);
+  const double middle = Median(ownBoth);
+  const auto spread = [&](std::vector<double> track) {
+    for (double& pitch : track) pitch = std::abs(pitch - middle);
+    return Median(track);
+  };
+  EXPECT_NEAR(spread(narrowed) / spread(ownBoth), 0.5, 0.2);
+}
+
 // Each line's noise is its own: a line sounds the same in every bake, whatever was said before it. Another
 // seed says it another way.
 TEST(Speech, ALineSoundsTheSameWhateverWasSaidBeforeIt) {
   Speaker first(BuildVoiceRuntime(), kMan), second(BuildVoiceRuntime(), kMan);
-  const std::vector<float> alone = first.Say("Three more.", 1, 3).samples;
-  second.Say("Keep your back straight.", 1, 3);
+  const std::vector<float> alone = first.Say("Three more.", {.seed = 3}).samples;
+  second.Say("Keep your back straight.", {.seed = 3});
 
-  EXPECT_EQ(second.Say("Three more.", 1, 3).samples, alone);
-  EXPECT_EQ(first.Say("Three more.", 1, 3).samples, alone);
-  EXPECT_NE(first.Say("Three more.", 1, 4).samples, alone);
+  EXPECT_EQ(second.Say("Three more.", {.seed = 3}).samples, alone);
+  EXPECT_EQ(first.Say("Three more.", {.seed = 3}).samples, alone);
+  EXPECT_NE(first.Say("Three more.", {.seed = 4}).samples, alone);
 }
 
 // A small checkout of two voice sets, baked again as its sets and its script change.
@@ -155,7 +216,7 @@ TEST(Speech, AVoiceThatCannotBeHadIsNamed) {
   VoiceRuntime runtime = BuildVoiceRuntime();
   runtime.folder = voices.Path();
   Speaker speaker(runtime, "en_US-nobody-medium");
-  EXPECT_THAT([&] { speaker.Say("Hello.", 1, 0); },
+  EXPECT_THAT([&] { speaker.Say("Hello.", {}); },
               ThrowsMessage<Error>(AllOf(HasSubstr("en_US-nobody-medium"), HasSubstr(voices.Path()))));
 
   runtime.python = voices / "python3";

@@ -65,9 +65,10 @@ Speaker::~Speaker() {
   if (m_id > 0) waitpid(m_id, nullptr, 0);
 }
 
-Sound Speaker::Say(const std::string& text, float lengthScale, int seed) {
+Sound Speaker::Say(const std::string& text, const Manner& manner) {
   const nlohmann::json request{
-      {"voice", m_voice}, {"text", text}, {"lengthScale", lengthScale}, {"seed", seed}};
+      {"voice", m_voice},    {"text", text},        {"lengthScale", manner.lengthScale},
+      {"seed", manner.seed}, {"tone", manner.tone}, {"range", manner.range}};
   WriteAll(m_input, request.dump() + "\n");
   const auto header = nlohmann::json::parse(ReadLine(), nullptr, false);
   if (header.is_discarded()) Fail("the voices' runtime answered something else than a line of speech");

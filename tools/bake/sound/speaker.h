@@ -13,6 +13,16 @@ struct VoiceRuntime {
   std::string folder;  // of voices (NAME.onnx and NAME.onnx.json), in place of the hub; empty for the hub
 };
 
+// How a line is said.
+struct Manner {
+  // Stretches every sound of the line: above 1 is slower, and the same line with the same seed is said the
+  // same way at any length. Another seed is another way of saying it.
+  float lengthScale = 1;
+  int seed = 0;
+  float tone = 0;   // semitones that the pitch moves, the formants staying where they are
+  float range = 1;  // how widely the pitch moves about its middle, as a share of the voice's own
+};
+
 // One voice, spoken by a process of its own for as long as this lives. The voice's noise is seeded afresh for
 // each line, from the voice, the text and the length scale: a line sounds the same in every bake, whatever
 // was said before it. Not for two threads.
@@ -23,10 +33,9 @@ class Speaker {
   Speaker& operator=(const Speaker&) = delete;
   ~Speaker();
 
-  // At the voice's own rate. `lengthScale` stretches every sound of the line: above 1 is slower, and the same
-  // line with the same seed is said the same way at any length. Another seed is another way of saying it.
-  // Fails with the voice's name when it cannot be had, and with the runtime's word when it cannot say this.
-  Sound Say(const std::string& text, float lengthScale, int seed);
+  // At the voice's own rate. Fails with the voice's name when it cannot be had, and with the runtime's word
+  // when it cannot say this.
+  Sound Say(const std::string& text, const Manner& manner);
 
   const std::string& Voice() const { return m_voice; }
 

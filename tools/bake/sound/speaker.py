@@ -1,7 +1,7 @@
 """Speaks lines with a neural voice, for velmo-bake.
 
 Reads one request a line on standard input, a JSON object:
-    {"voice": "en_US-john-medium", "text": "...", "lengthScale": 1.0, "seed": 3, "speaker": 0}
+    {"voice": "en_US-john-medium", "text": "...", "lengthScale": 1.0, "seed": 3, "tone": -2, "range": 0.8}
 and answers each on standard output with a JSON line, {"sampleRate": 22050, "samples": N} followed by N
 little-endian 32-bit floats, or {"error": "..."}. All requests of one process must name the same voice.
 
@@ -11,6 +11,9 @@ by name from the hub's piper-voices repository (and kept in its usual cache).
 The generator's noise is drawn afresh for each request, from its voice, speaker, seed and text, and not from its
 length scale: the same request gives the same samples whatever was asked before it, and a slower one says the
 line the same way, only slower.
+
+"tone" moves the pitch of what was said by that many semitones, and "range" widens or narrows its movement
+about the line's middle pitch, both leaving the formants where they are: the same mouth with another voice.
 """
 
 import argparse
@@ -22,6 +25,8 @@ from pathlib import Path
 import numpy as np
 import onnx
 import onnxruntime
+import parselmouth
+from parselmouth.praat import call
 from piper import PiperVoice, SynthesisConfig
 from piper.config import PiperConfig
 
@@ -30,6 +35,8 @@ REPOSITORY = "rhasspy/piper-voices"
 NOISE_CHANNELS = 192
 # Frames for each phoneme id at the voice's own pace, more than any says. A line that needs more is asked again.
 FRAMES_PER_PHONEME = 32
+# Where the pitch is looked for, in hertz: below and above any speaking voice.
+LOWEST_PITCH, HIGHEST_PITCH = 75, 600
 
 
 def hub_path(voice: str) -> str:
@@ -121,6 +128,22 @@ class SeededSession:
         self.runs = 0
 
 
+def reshape_pitch(samples: np.ndarray, rate: int, tone: float, spread: float) -> np.ndarray:
+    """Each voiced period moved to its new pitch by overlap-add, so that the spectrum's envelope stays."""
+    if tone == 0 and spread == 1:
+        return samples
+    sound = parselmouth.Sound(samples.astype(np.float64), sampling_frequency=rate)
+    found = sound.to_pitch(pitch_floor=LOWEST_PITCH, pitch_ceiling=HIGHEST_PITCH)
+    middle = call(found, "Get quantile", 0, 0, 0.5, "Hertz")
+    if np.isnan(middle):
+        return samples  # nothing voiced
+    manipulation = call(sound, "To Manipulation", 0.01, LOWEST_PITCH, HIGHEST_PITCH)
+    pitch = call(manipulation, "Extract pitch tier")
+    call(pitch, "Formula", f"{middle} * (self / {middle}) ^ {spread} * {2 ** (tone / 12)}")
+    call([pitch, manipulation], "Replace pitch tier")
+    return call(manipulation, "Get resynthesis (overlap-add)").values[0].astype(np.float32)
+
+
 def load(voice: str, folder: str | None) -> tuple[PiperVoice, SeededSession]:
     model, config = find_voice(voice, folder)
     with open(config, encoding="utf-8") as file:
@@ -163,7 +186,9 @@ def main() -> None:
             chunks = [chunk.audio_float_array for chunk in voice.synthesize(request["text"], config)]
             if not chunks:
                 raise ValueError(f'"{request["text"]}" has nothing to say')
-            samples = np.concatenate(chunks)
+            samples = reshape_pitch(
+                np.concatenate(chunks), voice.config.sample_rate, request.get("tone", 0), request.get("range", 1)
+            )
             answer({"sampleRate": voice.config.sample_rate, "samples": len(samples)}, samples)
         except Exception as error:
             answer({"error": str(error)})

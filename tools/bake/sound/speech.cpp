@@ -55,7 +55,11 @@ Sound Speak(const VoiceLine& line, const VoiceSet& set, Speaker& speaker) {
   for (float hurry = 1; hurry < kMostHurry; hurry *= kHurryStep) {
     // What the quickening takes off the time, the voice says slower. Each set has a way of saying the line
     // of its own, which its pitch and pace do not change: a hurried line is the same line, quicker.
-    Sound sound = speaker.Say(line.spoken, static_cast<float>(quickening / (set.pace * hurry)), set.id);
+    Sound sound =
+        speaker.Say(line.spoken, {.lengthScale = static_cast<float>(quickening / (set.pace * hurry)),
+                                  .seed = set.id,
+                                  .tone = set.tone,
+                                  .range = set.range});
     Quicken(sound, quickening);
     sound.TrimSilence();
     if (sound.Seconds() > line.seconds) continue;

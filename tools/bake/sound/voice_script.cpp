@@ -30,6 +30,8 @@ void VoiceSet::Describe(FieldList& fields) {
   fields.Add("speaker", speaker);
   fields.Add("pitch", pitch);
   fields.Add("pace", pace);
+  fields.Add("tone", tone);
+  fields.Add("range", range);
 }
 
 void VoiceLine::Describe(FieldList& fields) {

@@ -14,6 +14,8 @@ struct VoiceSet {
   int id = 0;           // from the file's name
   std::string speaker;  // a neural voice, such as "en_US-john-medium"
   float pitch = 0;      // semitones above the speaker's own; formants move with it
+  float tone = 0;       // semitones that the pitch alone moves, over and above `pitch`
+  float range = 1;      // how widely the pitch moves, as a share of the speaker's own
   float pace = 1;       // how many times as fast as the speaker's own
 
   void Describe(FieldList& fields);
