@@ -1,7 +1,8 @@
 """Speaks lines with a neural voice, for velmo-bake.
 
 Reads one request a line on standard input, a JSON object:
-    {"voice": "en_US-john-medium", "text": "...", "lengthScale": 1.0, "seed": 3, "tone": -2, "range": 0.8}
+    {"voice": "en_US-john-medium", "text": "...", "lengthScale": 1.0, "seed": 3, "speaker": 0, "tone": -2,
+     "range": 0.8}
 and answers each on standard output with a JSON line, {"sampleRate": 22050, "samples": N} followed by N
 little-endian 32-bit floats, or {"error": "..."}. All requests of one process must name the same voice.
 
