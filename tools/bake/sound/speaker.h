@@ -24,7 +24,7 @@ struct Manner {
 };
 
 // One voice, spoken by a process of its own for as long as this lives. The voice's noise is seeded afresh for
-// each line, from the voice, the text and the length scale: a line sounds the same in every bake, whatever
+// each line, from the voice, the seed and the text: a line sounds the same in every bake, whatever
 // was said before it. Not for two threads.
 class Speaker {
  public:
