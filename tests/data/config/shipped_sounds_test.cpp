@@ -1,5 +1,9 @@
+#include <fmt/ranges.h>
+
 #include <cmath>
-#include <set>
+#include <map>
+#include <numeric>
+#include <ranges>
 #include <span>
 
 #include "core/sound/sounds.h"
@@ -48,23 +52,50 @@ TEST_F(ShippedSounds, EffectsAreHeardAtOnceAndDoNotClip) {
   }
 }
 
+// Every line of every coach's voice set, by set.
+std::map<int, std::vector<std::string>> VoiceLines(const EngineSettings& settings) {
+  ConfigManager::instance().Init();
+  std::map<int, std::vector<std::string>> lines;
+  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) {
+    if (lines.contains(coach.roleId)) continue;
+    const std::string folder = "CoachRole" + std::to_string(coach.roleId);
+    for (const std::string& file :
+         ListFiles(settings.resourceFolder + "/" + GlobalDefine::kSoundRoot + folder)) {
+      lines[coach.roleId].push_back(folder + "/" + file.substr(0, file.rfind('.')));
+    }
+  }
+  return lines;
+}
+
+// Mean power of the 20 ms windows that are not pauses, in decibels.
+double SpokenLoudness(const AudioClip& clip) {
+  const std::vector<float> samples = clip.Samples();
+  const std::size_t window = clip.SampleRate() / 50;
+  std::vector<double> powers(samples.size() / window + 1);
+  for (std::size_t i = 0; i < samples.size(); ++i) powers[i / window] += samples[i] * samples[i] / window;
+  const double pause = std::ranges::max(powers) / 1000;
+  std::erase_if(powers, [&](double power) { return power <= pause; });
+  return 10 * std::log10(std::reduce(powers.begin(), powers.end()) / powers.size());
+}
+
 // The cue at ten seconds before the end would cut off a tip that is still being said.
 // A voice line plays over the music and an effect, each at its full volume.
 TEST_F(ShippedSounds, VoicesLeaveRoomForTheMusicAndTheEffects) {
-  ConfigManager::instance().Init();
-  std::set<int> sets;
-  for (const ConfigDataCoach& coach : ConfigDataCoach::id_Dic()) sets.insert(coach.roleId);
-  int lines = 0;
-  for (const int set : sets) {
-    const std::string folder = "CoachRole" + std::to_string(set);
-    for (const std::string& file :
-         ListFiles(settings.resourceFolder + "/" + GlobalDefine::kSoundRoot + folder)) {
-      const std::string line = folder + "/" + file.substr(0, file.rfind('.'));
-      EXPECT_LT(Peak(Clip(line)->Samples()), 0.8f) << line;
-      ++lines;
-    }
+  const auto sets = VoiceLines(settings);
+  for (const auto& [set, lines] : sets) {
+    EXPECT_GE(lines.size(), 160u) << "voice set " << set;
+    for (const std::string& line : lines) EXPECT_LT(Peak(Clip(line)->Samples()), 0.8f) << line;
   }
-  EXPECT_GE(lines, static_cast<int>(sets.size()) * 160);
+}
+
+// A player who changes coach should not have to reach for the volume.
+TEST_F(ShippedSounds, EveryVoiceSetIsAsLoudAsTheOthers) {
+  std::map<int, double> loudness;
+  for (const auto& [set, lines] : VoiceLines(settings)) {
+    for (const std::string& line : lines) loudness[set] += SpokenLoudness(*Clip(line)) / lines.size();
+  }
+  const auto [quietest, loudest] = std::ranges::minmax(loudness | std::views::values);
+  EXPECT_LT(loudest - quietest, 1.0) << fmt::format("{}", loudness);
 }
 
 TEST_F(ShippedSounds, TheTipsOfTimedExercisesEndBeforeTheTimeCues) {
